@@ -1,0 +1,69 @@
+// Rows per second of a 100,000-row, 10-column query: through the dataset and with plain libpq,
+// in the same run, on the same connection, each reading every value once. Best of five runs.
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+const char* const kStatement =
+    "select g as codigo, g * 1.25 as preco, 'MATERIAL ' || g as descricao, g % 97 as grupo,"
+    "       timestamp '2026-01-01' + g * interval '1 minute' as entrega, date '2026-01-01' + g % 365 as validade,"
+    "       g * 0.001 as quantidade, case when g % 2 = 0 then 'S' else 'N' end as ativo,"
+    "       'UN' as unidade, g * 3 as fornecedor"
+    "  from generate_series(1, 100000) g";
+
+double bestSeconds(const std::function<void()>& run)
+{
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    auto connection = db::Connection::open(argc > 1 ? QString::fromUtf8(argv[1]) : QString());
+    long rows = 0;
+
+    const double plain = bestSeconds([&] {
+        PGresult* result = PQexec(connection->handle(), kStatement);
+        size_t bytes = 0;
+        rows = PQntuples(result);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < PQnfields(result); ++c)
+                bytes += std::strlen(PQgetvalue(result, r, c));
+        PQclear(result);
+        if (bytes == 0)
+            std::puts("no data");
+    });
+
+    const double dataset = bestSeconds([&] {
+        db::Query query;
+        query.setConnection(connection.get());
+        query.setSqlText(QString::fromLatin1(kStatement));
+        query.open();
+        rows = query.recordCount();
+        size_t cells = 0;
+        for (query.first(); !query.eof(); query.next())
+            for (int c = 0; c < query.fieldCount(); ++c)
+                cells += query.field(c).isNull() ? 0 : 1;
+        if (cells == 0)
+            std::puts("no data");
+    });
+
+    std::printf("rows: %ld, columns: 10\n", rows);
+    std::printf("plain libpq : %10.0f rows/s (%.3f s)\n", rows / plain, plain);
+    std::printf("dataset     : %10.0f rows/s (%.3f s)\n", rows / dataset, dataset);
+    std::printf("dataset / libpq time: %.2fx (goal: at most 2x)\n", dataset / plain);
+    return 0;
+}

@@ -1,0 +1,41 @@
+-- Session hand-over rows written by the host program and read (then deleted) by the module.
+CREATE TABLE kolmo.kolmo_session (
+  name    varchar(200) NOT NULL,
+  c_value varchar(4000),
+  n_value numeric
+);
+
+-- Identifies the current database session: backend pid and its start time, so that a later
+-- session that happens to reuse the pid never sees rows of a dead one.
+CREATE FUNCTION kolmo.sessao_atual() RETURNS text
+  LANGUAGE plpgsql STABLE PARALLEL RESTRICTED
+  AS $$
+DECLARE
+  v_sessao text := NULLIF(current_setting('kolmo.id_sessao', true), '');
+BEGIN
+  IF v_sessao IS NULL THEN
+    SELECT pg_backend_pid()::text || '@' || extract(epoch FROM a.backend_start)::text
+      INTO v_sessao
+      FROM pg_stat_activity a
+     WHERE a.pid = pg_backend_pid();
+    PERFORM set_config('kolmo.id_sessao', v_sessao, false);
+  END IF;
+  RETURN v_sessao;
+END
+$$;
+
+-- Key lists: many values passed into one statement. Each session sees and changes only its
+-- own rows, through the view kolmo.clausula_in.
+CREATE UNLOGGED TABLE kolmo.clausula_in_sessao (
+  sessao   text NOT NULL DEFAULT kolmo.sessao_atual(),
+  chave    integer NOT NULL,
+  numero   numeric,
+  data     timestamp(0),
+  caracter varchar(4000)
+);
+CREATE INDEX clausula_in_sessao_chave ON kolmo.clausula_in_sessao (sessao, chave);
+
+CREATE VIEW kolmo.clausula_in AS
+  SELECT chave, numero, data, caracter
+    FROM kolmo.clausula_in_sessao
+   WHERE sessao = kolmo.sessao_atual();

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <libpq-fe.h>
+#include <memory>
+
+namespace db {
+
+namespace pg { class BoundValues; }
+
+// A libpq result, cleared when it goes out of scope.
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// One database session. Either adopts a connection opened by someone else (the host program),
+// which it never closes, or opens its own.
+class Connection {
+public:
+    Connection() = default;
+    explicit Connection(PGconn* adopted) { adopt(adopted); }
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens a connection of its own (closed with this object). Throws DatabaseError.
+    static std::unique_ptr<Connection> open(const QString& conninfo);
+
+    // Shares an open connection; throws DatabaseError when the handle is not connected.
+    void adopt(PGconn* handle);
+    // Lets go of the handle without closing it.
+    void release();
+
+    PGconn* handle() const { return handle_; }
+    bool isConnected() const { return handle_ && PQstatus(handle_) == CONNECTION_OK; }
+
+    // Runs one statement (several when there are no parameters). Throws DatabaseError.
+    Result exec(const QString& sql, const pg::BoundValues* params = nullptr);
+    Result exec(const QByteArray& sql, const pg::BoundValues* params = nullptr);
+
+    void startTransaction();
+    void commit();
+    void rollback();
+    // True from startTransaction() (or a BEGIN of anyone sharing the handle) to the end.
+    bool inTransaction() const;
+
+private:
+    void prepareSession();
+
+    PGconn* handle_ = nullptr;
+    bool owned_ = false;
+};
+
+// The module's queries name their connection by alias; "Data_Base" is the shared one.
+inline const QString kMainDatabase = QStringLiteral("Data_Base");
+
+void registerDatabase(const QString& alias, Connection* connection);
+void unregisterDatabase(const QString& alias);
+// Throws platform::Error when no connection has the alias (letter case ignored).
+Connection& database(const QString& alias = kMainDatabase);
+
+}  // namespace db

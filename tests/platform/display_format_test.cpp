@@ -1,0 +1,58 @@
+#include "platform/display_format.h"
+#include "qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FloatCase {
+    const char* format;
+    double value;
+    const char* text;
+};
+
+class NumberFormats : public ::testing::TestWithParam<FloatCase> {};
+
+TEST_P(NumberFormats, ShowTheValueAsTheScreensDid)
+{
+    const FloatCase& c = GetParam();
+    EXPECT_EQ(platform::formatFloat(QString::fromUtf8(c.format), c.value), QString::fromUtf8(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberFormats,
+    ::testing::Values(FloatCase{",0.00", 1234567.891, "1.234.567,89"},
+                      FloatCase{",0.00", 0.005, "0,01"},
+                      FloatCase{",0.00", 2.675, "2,68"},
+                      FloatCase{",0.00", -1234.5, "-1.234,50"},
+                      FloatCase{",0.00", -0.001, "0,00"},
+                      FloatCase{",0.00000", 1.5, "1,50000"},
+                      FloatCase{"Total: ,0", 12345, "Total: 12.345"},
+                      FloatCase{"Total:,0", 7, "Total:7"},
+                      FloatCase{"0.##", 3.1, "3,1"},
+                      FloatCase{"#,##0.00;(#,##0.00);zero", -5, "(5,00)"},
+                      FloatCase{"#,##0.00;(#,##0.00);zero", 0, "zero"},
+                      FloatCase{"", 10.25, "10,25"},
+                      FloatCase{"", 3, "3"}));
+
+TEST(DateFormats, FollowTheScreensPictures)
+{
+    const QDateTime moment(QDate(2026, 1, 5), QTime(9, 7, 3));
+    EXPECT_EQ(platform::formatDateTime("dd/mm/yyyy", moment), QString("05/01/2026"));
+    EXPECT_EQ(platform::formatDateTime("dd/mm/yyyy hh:nn", moment), QString("05/01/2026 09:07"));
+    EXPECT_EQ(platform::formatDateTime("", moment), QString("05/01/2026 09:07:03"));
+    EXPECT_EQ(platform::formatDateTime("", QDate(2026, 1, 5).startOfDay()), QString("05/01/2026"));
+}
+
+TEST(TypedNumbers, AcceptCommaOrDot)
+{
+    double v = 0;
+    ASSERT_TRUE(platform::parseFloat("1.234,56", &v));
+    EXPECT_DOUBLE_EQ(v, 1234.56);
+    ASSERT_TRUE(platform::parseFloat("1234.56", &v));
+    EXPECT_DOUBLE_EQ(v, 1234.56);
+    EXPECT_FALSE(platform::parseFloat("doze", &v));
+    EXPECT_FALSE(platform::parseFloat("", &v));
+}
+
+}  // namespace
