@@ -464,6 +464,7 @@ void Query::startInsert(int position)
 void Query::post()
 {
     requireEditing();
+    updateRecord();
     fire(beforePost);
     Row& row = rows_[current_];
     if (state_ == State::Insert) {
@@ -566,6 +567,7 @@ void Query::checkBrowseMode()
 {
     if (state_ != State::Edit && state_ != State::Insert)
         return;
+    updateRecord();
     if (modified_)
         post();
     else

@@ -106,6 +106,9 @@ public:
     void deleteRecord();
     // Posts a changed row, cancels an untouched one.
     void checkBrowseMode();
+    // Asks bound editors to hand over text typed but not yet written to the field (done by
+    // post() and checkBrowseMode() before they look at the row).
+    void updateRecord() { emit updateRecordRequested(); }
     // A field changed since edit()/insert().
     bool isModified() const { return modified_; }
 
@@ -142,6 +145,7 @@ signals:
     void currentRowChanged(int row);
     void stateChanged();
     void fieldChanged(db::Field* field);
+    void updateRecordRequested();
 
 private:
     friend class Field;
