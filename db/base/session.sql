@@ -1,10 +1,3 @@
--- Session hand-over rows written by the host program and read (then deleted) by the module.
-CREATE TABLE kolmo.kolmo_session (
-  name    varchar(200) NOT NULL,
-  c_value varchar(4000),
-  n_value numeric
-);
-
 -- Identifies the current database session: backend pid and its start time, so that a later
 -- session that happens to reuse the pid never sees rows of a dead one.
 CREATE FUNCTION kolmo.sessao_atual() RETURNS text
@@ -24,8 +17,23 @@ BEGIN
 END
 $$;
 
--- Key lists: many values passed into one statement. Each session sees and changes only its
--- own rows, through the view kolmo.clausula_in.
+-- Session hand-over rows: written by the host program on its connection, read and deleted by
+-- the module on the same connection. Private to the session, so that two workstations starting
+-- at the same moment never read each other's parameters.
+CREATE UNLOGGED TABLE kolmo.kolmo_session_sessao (
+  sessao  text NOT NULL DEFAULT kolmo.sessao_atual(),
+  name    varchar(200) NOT NULL,
+  c_value varchar(4000),
+  n_value numeric
+);
+CREATE INDEX kolmo_session_sessao_sessao ON kolmo.kolmo_session_sessao (sessao);
+
+CREATE VIEW kolmo.kolmo_session AS
+  SELECT name, c_value, n_value
+    FROM kolmo.kolmo_session_sessao
+   WHERE sessao = kolmo.sessao_atual();
+
+-- Key lists: many values passed into one statement, private to the session in the same way.
 CREATE UNLOGGED TABLE kolmo.clausula_in_sessao (
   sessao   text NOT NULL DEFAULT kolmo.sessao_atual(),
   chave    integer NOT NULL,

@@ -7,10 +7,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
 
 namespace db {
 
 namespace {
+
+// Open queries, so that a database can close its data sets.
+std::set<Query*>& openQueries()
+{
+    static std::set<Query*> queries;
+    return queries;
+}
 
 [[noreturn]] void fail(const QString& message) { throw platform::Error(message); }
 
@@ -45,7 +53,26 @@ bool sameValue(DataType type, const QVariant& stored, const QVariant& wanted, in
 
 Query::Query(QObject* parent) : QObject(parent), databaseName_(kMainDatabase) {}
 
-Query::~Query() = default;
+Query::~Query() { openQueries().erase(this); }
+
+void Query::closeAllOn(const Connection& connection)
+{
+    const std::set<Query*> queries = openQueries();
+    for (Query* query : queries) {
+        if (!openQueries().count(query))
+            continue;  // closed (or destroyed) by another query's handler meanwhile
+        Connection* own = query->connection_;
+        if (!own) {
+            try {
+                own = &database(query->databaseName_);
+            } catch (const platform::Error&) {
+                continue;
+            }
+        }
+        if (own == &connection)
+            query->close();
+    }
+}
 
 Connection& Query::connection() const { return connection_ ? *connection_ : database(databaseName_); }
 
@@ -100,6 +127,7 @@ void Query::open()
     eof_ = rows_.empty();
     modified_ = false;
     setState(State::Browse);
+    openQueries().insert(this);
     if (notifying())
         emit reset();
     fire(afterOpen);
@@ -120,6 +148,7 @@ void Query::close()
     bof_ = eof_ = true;
     modified_ = false;
     setState(State::Inactive);
+    openQueries().erase(this);
     if (notifying())
         emit reset();
     fire(afterClose);

@@ -126,6 +126,9 @@ public:
     void commitUpdates();
     void cancelUpdates();
 
+    // Closes every open query that runs on the connection.
+    static void closeAllOn(const Connection& connection);
+
     // While disabled (counted), no signals reach grids and editors; enabling resets them.
     void disableControls() { ++controlsDisabled_; }
     void enableControls();

@@ -1,0 +1,3 @@
+CREATE FUNCTION kolmo.pkg_kolmo__get_no_delete() RETURNS numeric
+LANGUAGE sql STABLE
+AS $$ SELECT kolmo.pkg_kolmo__acao_barrada('DELETE') $$;

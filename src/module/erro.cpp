@@ -1,0 +1,124 @@
+#include "erro.h"
+
+#include "processar_contabilizacao_inconsistencia.h"
+#include "platform/db/query.h"
+#include "platform/errors.h"
+#include "platform/gui/dialog_service.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TF_Erro* F_Erro = nullptr;
+
+QString mensagemDoErro(const std::exception& error)
+{
+    if (const auto* known = dynamic_cast<const platform::Error*>(&error))
+        return known->message();
+    return QString::fromUtf8(error.what());
+}
+
+TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
+{
+    setObjectName(QStringLiteral("F_Erro"));
+    setWindowTitle(QStringLiteral("Mensagem"));
+    setStyleSheet(QStringLiteral("TF_Erro { background: white; border: 1px solid #9aa4b1; }"));
+    resize(460, 220);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
+    Image1->setAlignment(Qt::AlignTop);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    Copiarinformaestcnicas1 = new QAction(QStringLiteral("Copiar informações técnicas"), Memo1);
+    Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
+    Fechar1 = new QAction(QStringLiteral("Fechar"), Memo1);
+    Fechar1->setObjectName(QStringLiteral("Fechar1"));
+    Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Fechar1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    Memo1->addAction(Copiarinformaestcnicas1);
+    Memo1->addAction(Fechar1);
+    connect(Copiarinformaestcnicas1, &QAction::triggered, this, &TF_Erro::Copiarinformaestcnicas1Click);
+    connect(Fechar1, &QAction::triggered, this, &TF_Erro::SpeedButton1Click);
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("&OK"));
+    SpeedButton1->setCursor(Qt::PointingHandCursor);
+    SpeedButton1->setAutoRaise(true);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TF_Erro::SpeedButton1Click);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(Image1);
+    body->addWidget(Memo1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addLayout(buttons);
+}
+
+void TF_Erro::Translate(QObject*, const std::exception& error)
+{
+    const QString mensagem = mensagemDoErro(error);
+    if (mensagem.contains(QLatin1String("CTB_ONLINE"))) {
+        mostraInconsistencias();
+        return;
+    }
+    sMensagemTecnica = mensagem;
+    db::Query query;
+    query.setSqlText(QStringLiteral("select kolmo.pkg_erro__mensagem_erro(:1) mensagem from dual"));
+    query.paramByName(QStringLiteral("1")).setAsString(mensagem);
+    query.open();
+    Memo1->setPlainText(query.fieldByName(QStringLiteral("mensagem")).asString());
+    platform::dialogs().exec(*this);
+}
+
+// Accounting inconsistencies: record them, show them when there are any, clear them.
+void TF_Erro::mostraInconsistencias()
+{
+    db::Query query;
+    query.setSqlText(QStringLiteral("CALL KOLMO_FIS.PKG_INCONSISTENCIA_CONTABIL__GRAVA_INCONSISTENCIA()"));
+    query.execSql();
+    const auto limpa = [&query] {
+        query.setSqlText(QStringLiteral("BEGIN;"
+                                        "  CALL KOLMO_FIS.PKG_INCONSISTENCIA_CONTABIL__ZERA_INCONSISTENCIA();"
+                                        "  DELETE FROM KOLMO_FIS.INCONSISTENCIA_CONTABILIZACAO;"
+                                        "COMMIT;"));
+        query.execSql();
+    };
+    try {
+        TF_ProcessarContabilizacaoInconsistencia form;
+        form.Q_Inconsistencia->close();
+        form.Q_Inconsistencia->open();
+        if (!form.Q_Inconsistencia->isEmpty())
+            platform::dialogs().exec(form);
+    } catch (...) {
+        limpa();
+        throw;
+    }
+    limpa();
+}
+
+void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }
+
+void TF_Erro::Copiarinformaestcnicas1Click()
+{
+    QApplication::clipboard()->setText(QStringList{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(),
+                                                   QString(), QStringLiteral("****** Mensagem Técnica ******"),
+                                                   sMensagemTecnica}
+                                           .join(QLatin1Char('\n')));
+}
