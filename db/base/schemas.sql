@@ -6,6 +6,7 @@ CREATE SCHEMA IF NOT EXISTS kolmo_fin;
 CREATE SCHEMA IF NOT EXISTS kolmo_ven;
 CREATE SCHEMA IF NOT EXISTS kolmo_rh;
 CREATE SCHEMA IF NOT EXISTS kolmo_ger;
+CREATE SCHEMA IF NOT EXISTS kolmo_man;
 
 -- The role every application user belongs to; grants go to it (see grants.sql).
 DO $$

@@ -1,6 +1,6 @@
 -- Current company, user rights, audit lines and accounting inconsistencies.
 BEGIN;
-SELECT plan(9);
+SELECT plan(11);
 
 SELECT is(kolmo.pkg_kolmo__get_empresa(), NULL, 'no company until one is set');
 CALL kolmo.pkg_kolmo__set_empresa(12);
@@ -22,6 +22,13 @@ CALL kolmo_fis.pkg_inconsistencia_contabil__grava_inconsistencia();
 CALL kolmo_fis.pkg_inconsistencia_contabil__zera_inconsistencia();
 SELECT is((SELECT count(*) FROM kolmo_fis.inconsistencia_contabilizacao), 1::bigint, 'staged inconsistencies are recorded');
 SELECT is((SELECT count(*) FROM kolmo_fis.inconsistencia_contabil_sessao), 0::bigint, 'and the stage is emptied');
+
+SELECT is((SELECT count(*) FROM kolmo.empresas_permitidas), (SELECT count(*) FROM kolmo_fis.empresa),
+          'a user without company rows may use every company');
+INSERT INTO kolmo_fis.empresa (codigo_empresa, razao_social) VALUES (901, 'EMPRESA DE TESTE');
+INSERT INTO kolmo.usuario_empresa VALUES (upper(current_user), 901);
+SELECT is(ARRAY(SELECT codigo_empresa FROM kolmo.empresas_permitidas), ARRAY[901::numeric],
+          'a user with company rows may use those only');
 
 SELECT * FROM finish();
 ROLLBACK;

@@ -24,7 +24,7 @@ QVariant primeiroValor(db::Query& query)
 
 }  // namespace
 
-void MarcaFormularioListaCriado() { listaCriada = true; }
+void MarcaFormularioListaCriado(bool criado) { listaCriada = criado; }
 bool FormularioListaCriado() { return listaCriada; }
 
 void GravaLogAuditoria(const QString& log, const QString& acao, const QString& form)

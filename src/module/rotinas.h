@@ -13,7 +13,8 @@ class QWidget;
 namespace db { class Query; }
 
 // The module-wide flag "a list form was created" (set by the list forms, read by the audit).
-void MarcaFormularioListaCriado();
+// Tests may clear it; the module never does.
+void MarcaFormularioListaCriado(bool criado = true);
 bool FormularioListaCriado();
 
 void GravaLogAuditoria(const QString& log, const QString& acao, const QString& form);

@@ -117,6 +117,44 @@ TEST_F(Routines, KeyValueTravelsAsAParameter)
         << "the key is a value for the server, never statement text";
 }
 
+struct AuditCase {
+    const char* name;
+    const char* ativa;  // value of ativa_log_auditoria, SQL text
+    bool listFormCreated;
+    bool asUserKolmo;
+    int rowsWritten;
+};
+
+class AuditLog : public Routines, public ::testing::WithParamInterface<AuditCase> {};
+
+TEST_P(AuditLog, IsWrittenOnlyWhenSwitchedOnByZero)
+{
+    const AuditCase& c = GetParam();
+    exec(QString("insert into kolmo.config_kolmo (ativa_log_auditoria) values (%1)").arg(c.ativa));
+    MarcaFormularioListaCriado(c.listFormCreated);
+    std::unique_ptr<db::Connection> kolmo;
+    if (c.asUserKolmo) {
+        exec("do $$ begin if not exists (select 1 from pg_roles where rolname = 'kolmo') then "
+             "create role kolmo login; grant kolmo_user to kolmo; end if; end $$");
+        kolmo = db::Connection::open(testsupport::TestDatabase::instance().conninfo() + " user=kolmo");
+        db::registerDatabase(db::kMainDatabase, kolmo.get());
+    }
+    GravaLogAuditoria("Alterou o processo 2026/7", "UPDATE", "F_CotacaoCompraDetalhe");
+    if (kolmo)
+        db::registerDatabase(db::kMainDatabase, &connection());
+    MarcaFormularioListaCriado(false);
+    EXPECT_EQ(scalar("select count(*) from kolmo.log_kolmo where form = 'F_CotacaoCompraDetalhe'").toInt(), c.rowsWritten);
+    exec("delete from kolmo.log_kolmo; delete from kolmo.config_kolmo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AuditLog,
+                         ::testing::Values(AuditCase{"SwitchedOnByZero", "0", true, false, 1},
+                                           AuditCase{"OneMeansOff", "1", true, false, 0},
+                                           AuditCase{"NullMeansOff", "null", true, false, 0},
+                                           AuditCase{"NotForUserKolmo", "0", true, true, 0},
+                                           AuditCase{"NotBeforeAListForm", "0", false, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CompanyName, AllCompaniesWithoutTouchingTheDatabase)
 {
     // No connection is registered here: a query would fail.
