@@ -3,9 +3,9 @@
 #include "toolbar_band.h"
 
 #include <QDialog>
+#include <QVBoxLayout>
 
 class QAction;
-class QVBoxLayout;
 
 // Base of the module's simple forms: the white tool-bar band and a client area under it.
 class TF_Global_Form : public QDialog {

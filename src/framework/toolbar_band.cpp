@@ -40,17 +40,30 @@ ToolbarBand::ToolbarBand(Style style, QWidget* parent) : QWidget(parent), style_
 QToolButton* ToolbarBand::addSpeedButton(const QString& name, const QString& caption, const QString& hint,
                                          QStyle::StandardPixmap glyph)
 {
-    auto* button = new QToolButton(ToolBar1);
-    button->setObjectName(name);
+    QToolButton* button = makeSpeedButton(name, glyph);
     button->setText(caption);
     button->setToolTip(hint);
+    buttons_->insertWidget(buttons_->count() - 1, button);
+    return button;
+}
+
+QToolButton* ToolbarBand::insertSpeedButtonBefore(QWidget* before, const QString& name, QStyle::StandardPixmap glyph)
+{
+    QToolButton* button = makeSpeedButton(name, glyph);
+    buttons_->insertWidget(buttons_->indexOf(before), button);
+    return button;
+}
+
+QToolButton* ToolbarBand::makeSpeedButton(const QString& name, QStyle::StandardPixmap glyph)
+{
+    auto* button = new QToolButton(ToolBar1);
+    button->setObjectName(name);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
     if (glyph != QStyle::SP_CustomBase)
         button->setIcon(style()->standardIcon(glyph));
     button->setToolButtonStyle(style_ == Style::GlyphAbove ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
-    buttons_->insertWidget(buttons_->count() - 1, button);
     return button;
 }
 

@@ -20,6 +20,9 @@ public:
     // A speed button at the end of the tool bar (objectName = name).
     QToolButton* addSpeedButton(const QString& name, const QString& caption, const QString& hint,
                                 QStyle::StandardPixmap glyph = QStyle::SP_CustomBase);
+    // A speed button placed just before another tool-bar widget.
+    QToolButton* insertSpeedButtonBefore(QWidget* before, const QString& name,
+                                         QStyle::StandardPixmap glyph = QStyle::SP_CustomBase);
     void addDivider();
     // Extra room at the right end of the tool bar (for a concrete form's own controls).
     void addWidget(QWidget* widget);
@@ -29,6 +32,8 @@ public:
     QFrame* Bevel_Panel;
 
 private:
+    QToolButton* makeSpeedButton(const QString& name, QStyle::StandardPixmap glyph);
+
     Style style_;
     QHBoxLayout* buttons_;
 };

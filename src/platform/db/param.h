@@ -24,6 +24,14 @@ public:
     bool isNull() const { return isNullValue(value_); }
     bool isBound() const { return bound_; }
 
+    // Takes the type and value (bound or not) of another parameter, keeping this one's name.
+    void assign(const Param& other)
+    {
+        type_ = other.type_;
+        value_ = other.value_;
+        bound_ = other.bound_;
+    }
+
     // Keeps the parameter's type when it has one; otherwise takes the value's own type.
     void setValue(const QVariant& value);
     void clear();

@@ -25,12 +25,18 @@ void report(QObject* sender, const std::exception& error)
 
 }  // namespace
 
-void setExceptionHandler(ExceptionHandler handler) { installedHandler() = std::move(handler); }
+ExceptionHandler setExceptionHandler(ExceptionHandler handler)
+{
+    ExceptionHandler previous = std::move(installedHandler());
+    installedHandler() = std::move(handler);
+    return previous;
+}
 
-void guard(QObject* sender, const std::function<void()>& action)
+bool guard(QObject* sender, const std::function<void()>& action)
 {
     try {
         action();
+        return true;
     } catch (const SilentAbort&) {
     } catch (const std::exception& error) {
         try {
@@ -43,6 +49,7 @@ void guard(QObject* sender, const std::function<void()>& action)
     } catch (...) {
         report(sender, Error(QStringLiteral("Erro desconhecido")));
     }
+    return false;
 }
 
 }  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+namespace ui {
+
+class QueryModel;
+
+// Draws and edits the cells of a grid: opening an editor puts the query in edit, numbers and
+// dates take only digits and separators, a pick list edits with a drop-down, and a check-box
+// column shows a centred tick box that a click anywhere in the cell (or space) toggles.
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    GridDelegate(QueryModel* model, QObject* parent);
+
+    // The editor open on a cell, if any, its cell and its text.
+    QWidget* openEditor() const { return editor_; }
+    QModelIndex openEditorIndex() const { return editorIndex_; }
+    static QString editorText(const QWidget* editor);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+private:
+    bool isCheckBox(const QModelIndex& index) const;
+
+    QueryModel* model_;
+    mutable QPointer<QWidget> editor_;
+    mutable QPersistentModelIndex editorIndex_;
+};
+
+}  // namespace ui
