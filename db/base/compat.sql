@@ -18,3 +18,8 @@ CREATE VIEW public.all_users AS
          NULL::timestamp                AS created
     FROM pg_roles r
    WHERE r.rolcanlogin;
+
+-- TRUNC(date): the date at midnight.
+CREATE FUNCTION public.trunc(d timestamp without time zone) RETURNS timestamp without time zone
+  LANGUAGE sql IMMUTABLE PARALLEL SAFE
+  AS 'SELECT date_trunc(''day'', d)';

@@ -39,10 +39,10 @@ EntryGrid::EntryGrid(Generation generation, QWidget* parent)
     addSeparator();
     Sair1 = addMenuItem(QStringLiteral("Sair1"), QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
     if (generation == Generation::Two) {
-        addSeparator();
-        auto* permissoes = new QAction(QStringLiteral("Permissões"), this);
-        permissoes->setObjectName(QStringLiteral("Permisses1"));
-        addAction(permissoes);
+        SeparadorPermissoes = addSeparator();
+        Permisses1 = new QAction(QStringLiteral("Permissões"), this);
+        Permisses1->setObjectName(QStringLiteral("Permisses1"));
+        addAction(Permisses1);
     }
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
@@ -53,11 +53,12 @@ EntryGrid::EntryGrid(Generation generation, QWidget* parent)
     MarcaFormularioListaCriado();
 }
 
-void EntryGrid::addSeparator()
+QAction* EntryGrid::addSeparator()
 {
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     addAction(separator);
+    return separator;
 }
 
 QAction* EntryGrid::addMenuItem(const QString& name, const QKeySequence& shortcut, QToolButton* button)

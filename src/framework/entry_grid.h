@@ -34,6 +34,9 @@ public:
     QAction* Filtro1;
     QAction* Imprime1;
     QAction* Sair1;
+    // The older generation's last menu entries ("Permissões" and the separator before it).
+    QAction* SeparadorPermissoes = nullptr;
+    QAction* Permisses1 = nullptr;
 
     // Concrete forms give "&Novo" its action and extend the others.
     virtual void B_NovoClick() {}
@@ -61,7 +64,7 @@ protected:
 
 private:
     QAction* addMenuItem(const QString& name, const QKeySequence& shortcut, QToolButton* button);
-    void addSeparator();
+    QAction* addSeparator();
 
     Generation generation_;
 };

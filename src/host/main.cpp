@@ -59,6 +59,7 @@ int main(int argc, char** argv)
     }
     int status = 0;
     try {
+        prepareSession(connection, parser.value(company));
         writeSessionRows(connection, {{QStringLiteral("LANGUAGE"), parser.value(language)},
                                       {QStringLiteral("DEFAULT COMPANY"), parser.value(company)},
                                       {QStringLiteral("SERVER NAME"), QString::fromUtf8(PQdb(connection))},

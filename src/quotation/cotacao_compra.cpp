@@ -1,10 +1,451 @@
 #include "cotacao_compra.h"
 
+#include "cotacao_compra_detalhe.h"
+#include "module/rotinas.h"
+#include "platform/db/connection.h"
+#include "platform/errors.h"
+#include "platform/gui/action_guard.h"
+#include "platform/http/http_client.h"
+#include "platform/settings.h"
+#include "platform/sql_resource.h"
+#include "platform/widgets/date_edit.h"
+#include "platform/widgets/db_grid.h"
+#include "platform/widgets/db_lookup_combo_box.h"
+#include "translation.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTableView>
+
 TF_CotacaoCompra* F_CotacaoCompra = nullptr;
 
-TF_CotacaoCompra::TF_CotacaoCompra(QWidget* parent) : TF_Single_Form(parent)
+namespace {
+
+// The situations a box lists (codes of the list statement).
+struct CaixaSituacao {
+    QCheckBox* TF_CotacaoCompra::*caixa;
+    QList<int> codigos;
+};
+
+const CaixaSituacao kCaixas[] = {
+    {&TF_CotacaoCompra::ckbPendente, {1}},
+    {&TF_CotacaoCompra::ckbLiberadoAprovacao, {2}},
+    {&TF_CotacaoCompra::ckbAprovado, {3}},
+    {&TF_CotacaoCompra::ckbReprovado, {4}},
+    {&TF_CotacaoCompra::ckbAguardandoRecebimento, {5}},
+    {&TF_CotacaoCompra::ckbRecebidas, {6, 7, 8}},
+    {&TF_CotacaoCompra::ckbBaixadas, {9}},
+};
+
+const QStringList kProcessoDaCotacao{QStringLiteral("   (select c.id_cotacao_compra"),
+                                     QStringLiteral("      from kolmo_mat.cotacao_compra c"),
+                                     QStringLiteral("     where c.ano_processo = :ano_processo"),
+                                     QStringLiteral("       and c.numero_processo = :numero_processo)")};
+
+void executa(const QStringList& sql, const db::Query& processo)
+{
+    db::Query query;
+    query.setSql(sql);
+    query.paramByName(QStringLiteral("ano_processo")).setAsFloat(processo.fieldByName(QStringLiteral("ano_processo")).asFloat());
+    query.paramByName(QStringLiteral("numero_processo")).setAsFloat(processo.fieldByName(QStringLiteral("numero_processo")).asFloat());
+    query.execSql();
+}
+
+}  // namespace
+
+TF_CotacaoCompra::TF_CotacaoCompra(QWidget* parent) : TF_EntryGrid2(parent)
 {
     setObjectName(QStringLiteral("F_CotacaoCompra"));
-    setWindowTitle(QStringLiteral("Compra de Suprimentos"));
-    resize(1000, 600);
+    resize(1100, 650);
+
+    Upd_Maintable.insertSql = {
+        QStringLiteral("insert into kolmo_mat.processo_compra"),
+        QStringLiteral("  (ano_processo, numero_processo, data_abertura, data_encerramento, descricao, situacao,"),
+        QStringLiteral("   codigo_usuario, codigo_empresa, sequencial_local_entrega, pos_for1, pos_for2, pos_for3, pos_for4, pos_for5)"),
+        QStringLiteral("values"),
+        QStringLiteral("  (:ano_processo, :numero_processo, :data_abertura, :data_encerramento, :descricao, :situacao,"),
+        QStringLiteral("   upper(user), :codigo_empresa, :sequencial_local_entrega, :pos_for1, :pos_for2, :pos_for3, :pos_for4, :pos_for5)")};
+    Upd_Maintable.modifySql = {
+        QStringLiteral("update kolmo_mat.processo_compra"),
+        QStringLiteral("   set descricao = :descricao, sequencial_local_entrega = :sequencial_local_entrega,"),
+        QStringLiteral("       pos_for1 = :pos_for1, pos_for2 = :pos_for2, pos_for3 = :pos_for3, pos_for4 = :pos_for4,"),
+        QStringLiteral("       pos_for5 = :pos_for5, redespacho = :redespacho"),
+        QStringLiteral(" where ano_processo = :old_ano_processo"),
+        QStringLiteral("   and numero_processo = :old_numero_processo")};
+    Upd_Maintable.deleteSql = {QStringLiteral("delete from kolmo_mat.processo_compra"),
+                               QStringLiteral(" where ano_processo = :old_ano_processo"),
+                               QStringLiteral("   and numero_processo = :old_numero_processo")};
+    Q_Maintable.setCachedUpdates(true);
+    Q_Maintable.setUpdateObject(&Upd_Maintable);
+    Q_Maintable.setSql(platform::sqlResource(QStringLiteral(":/sql/quotation/processos.sql")));
+    Q_Maintable.beforeOpen = [this](db::Query&) { Q_MaintableBeforeOpen(); };
+    Q_Maintable.afterInsert = [this](db::Query&) { Q_MaintableAfterInsert(); };
+    Q_Maintable.afterPost = [this](db::Query&) { Q_MaintableAfterPost(); };
+    Q_Maintable.beforeDelete = [this](db::Query&) { Q_MaintableBeforeDelete(); };
+    Q_Maintable.afterScroll = [this](db::Query&) { Q_MaintableAfterScroll(); };
+    MainTable = &Q_Maintable;
+
+    Q_Empresa.setSql({QStringLiteral("select e.codigo_empresa,"),
+                      QStringLiteral("       '(' || to_char(e.codigo_empresa, '09') || ') ' || e.razao_social razao_social,"),
+                      QStringLiteral("       e.smtp, e.porta, e.e_mail_comprador"),
+                      QStringLiteral("  from kolmo_fis.empresa e"),
+                      QStringLiteral(" where e.codigo_empresa in (select p.codigo_empresa from kolmo.empresas_permitidas p)"),
+                      QStringLiteral(" order by 2")});
+    Q_Parametros.setSql({QStringLiteral("SELECT PERMITE_VARIOS_VENCEDORES, ID_PARAMETRO_MATERIAIS, UTILIZA_PROCESSO_WEB,"),
+                         QStringLiteral("       URL_PROCESSO_WEB, URL_CRIPTOGRAFIA_COTACAO, UTILIZA_NORMATIVA_BRC"),
+                         QStringLiteral("  FROM KOLMO_MAT.PARAMETRO_MATERIAIS"),
+                         QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")});
+
+    Panel_ToolBar->addDivider();
+    B_Localiza = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Localiza"), QString(), QString(), QStyle::SP_BrowserReload);
+    b_EnviarOrdemCompra = Panel_ToolBar->addSpeedButton(QStringLiteral("b_EnviarOrdemCompra"), QString(), QString(), QStyle::SP_ArrowForward);
+    b_HistoricoProrrogacao = Panel_ToolBar->addSpeedButton(QStringLiteral("b_HistoricoProrrogacao"), QString(), QString(), QStyle::SP_FileDialogInfoView);
+    B_Print->hide();
+    for (QAction* hidden : {Imprime1, SeparadorPermissoes, Permisses1}) {
+        hidden->setVisible(false);
+        hidden->setEnabled(false);
+    }
+    connect(B_Localiza, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompra::B_LocalizaClick));
+
+    Localiza1 = new QAction(this);
+    Localiza1->setObjectName(QStringLiteral("Localiza1"));
+    Localiza1->setShortcut(Qt::Key_F9);
+    connect(Localiza1, &QAction::triggered, this, [this] {
+        if (B_Localiza->isEnabled())
+            B_Localiza->click();
+    });
+    EnviarOC1 = new QAction(this);
+    EnviarOC1->setObjectName(QStringLiteral("EnviarOC1"));
+    EnviarOC1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(EnviarOC1, &QAction::triggered, b_EnviarOrdemCompra, &QToolButton::click);
+    HistricoProrrogao1 = new QAction(this);
+    HistricoProrrogao1->setObjectName(QStringLiteral("HistricoProrrogao1"));
+    HistricoProrrogao1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(HistricoProrrogao1, &QAction::triggered, b_HistoricoProrrogacao, &QToolButton::click);
+    addActions({Localiza1, EnviarOC1, HistricoProrrogao1});
+
+    montaPainelFiltro();
+    montaGrade();
+    F_CotacaoCompraDetalhe = new TF_CotacaoCompraDetalhe(this);
+    TF_CotacaoCompra::retranslate();
+}
+
+TF_CotacaoCompra::~TF_CotacaoCompra() = default;
+
+void TF_CotacaoCompra::montaPainelFiltro()
+{
+    auto* painel = new QWidget(Panel_Client);
+    auto* grade = new QGridLayout(painel);
+    grade->setContentsMargins(0, 0, 0, 0);
+
+    lblEmpresa_ = new QLabel(painel);
+    DBLookupComboBox1 = new ui::DbLookupComboBox(painel);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->setListSource(&Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
+    DBLookupComboBox1->setMinimumWidth(320);
+    DBLookupComboBox1->onCloseUp = [this](QObject*) { DBLookupComboBox1CloseUp(); };
+    DBLookupComboBox1->onExit = [this](QObject*) { DBLookupComboBox1CloseUp(); };
+
+    lblPeriodo_ = new QLabel(painel);
+    cxDateEdit1 = new ui::DateEdit(painel);
+    cxDateEdit1->setObjectName(QStringLiteral("cxDateEdit1"));
+    cxDateEdit2 = new ui::DateEdit(painel);
+    cxDateEdit2->setObjectName(QStringLiteral("cxDateEdit2"));
+
+    lblSituacao_ = new QLabel(painel);
+    auto* situacoes = new QHBoxLayout;
+    for (const CaixaSituacao& caixa : kCaixas) {
+        auto* box = new QCheckBox(painel);
+        this->*caixa.caixa = box;
+        situacoes->addWidget(box);
+        connect(box, &QCheckBox::clicked, this, platform::guarded(this, &TF_CotacaoCompra::B_LocalizaClick));
+    }
+    ckbPendente->setObjectName(QStringLiteral("ckbPendente"));
+    ckbLiberadoAprovacao->setObjectName(QStringLiteral("ckbLiberadoAprovacao"));
+    ckbAprovado->setObjectName(QStringLiteral("ckbAprovado"));
+    ckbReprovado->setObjectName(QStringLiteral("ckbReprovado"));
+    ckbAguardandoRecebimento->setObjectName(QStringLiteral("ckbAguardandoRecebimento"));
+    ckbRecebidas->setObjectName(QStringLiteral("ckbRecebidas"));
+    ckbBaixadas->setObjectName(QStringLiteral("ckbBaixadas"));
+    situacoes->addStretch();
+
+    grade->addWidget(lblEmpresa_, 0, 0);
+    grade->addWidget(DBLookupComboBox1, 1, 0);
+    grade->addWidget(lblPeriodo_, 0, 1, 1, 2);
+    grade->addWidget(cxDateEdit1, 1, 1);
+    grade->addWidget(cxDateEdit2, 1, 2);
+    grade->addWidget(lblSituacao_, 0, 3);
+    grade->addLayout(situacoes, 1, 3);
+    grade->setColumnStretch(3, 1);
+    clientLayout()->addWidget(painel);
+}
+
+void TF_CotacaoCompra::montaGrade()
+{
+    DTVMaintable = new ui::DbGrid(Panel_Client);
+    DTVMaintable->setObjectName(QStringLiteral("DTVMaintable"));
+    DTVMaintable->setQuery(&Q_Maintable);
+    DTVMaintable->setReadOnly(true);
+    DTVMaintable->setFooterVisible(true);
+    const auto coluna = [this](const char* nome, const char* campo, int largura) {
+        ui::GridColumn column;
+        column.name = QLatin1String(nome);
+        column.fieldName = QLatin1String(campo);
+        column.width = largura;
+        return DTVMaintable->addColumn(column);
+    };
+    coluna("DTVMaintableANO_ABERTURA", "ANO_ABERTURA", 56);
+    coluna("DTVMaintableMES_ABERTURA", "MES_ABERTURA", 49);
+    coluna("DTVMaintablePROCESSO_COMPRA", "PROCESSO_COMPRA", 108);
+    coluna("DTVMaintableDESCRICAO", "DESCRICAO", 218);
+    ui::GridColumn redespacho;
+    redespacho.name = QStringLiteral("DTVMaintableREDESPACHO");
+    redespacho.fieldName = QStringLiteral("REDESPACHO");
+    redespacho.width = 83;
+    redespacho.checkBox = true;
+    DTVMaintable->addColumn(redespacho);
+    coluna("DTVMaintableDATA_ABERTURA", "DATA_ABERTURA", 94);
+    ui::GridColumn cotacoes;
+    cotacoes.name = QStringLiteral("DTVMaintableQTDE_GRID");
+    cotacoes.fieldName = QStringLiteral("QTDE_GRID");
+    cotacoes.width = 74;
+    cotacoes.alignment = Qt::AlignCenter;
+    DTVMaintable->addColumn(cotacoes);
+    coluna("DTVMaintableNOME_USUARIO", "NOME_USUARIO", 129);
+    ui::GridColumn situacao;
+    situacao.name = QStringLiteral("DTVMaintableSITUACAO_COMPRA");
+    situacao.fieldName = QStringLiteral("SITUACAO_COMPRA");
+    situacao.width = 165;
+    situacao.footer = {ui::FooterSummary::Count, QStringLiteral("Total: ,0"), QStringLiteral("ID_COTACAO_COMPRA")};
+    DTVMaintable->addColumn(situacao);
+    coluna("DTVMaintableSEQUENCIAL_LOCAL_ENTREGA", "SEQUENCIAL_LOCAL_ENTREGA", 107);
+    coluna("DTVMaintableDESCRICAO_LOCAL", "DESCRICAO_LOCAL", 271);
+    coluna("DTVMaintableORDEM_COMPRA", "ORDEM_COMPRA", 311);
+    const int cor = coluna("DTVMaintableSituacao_Cor_Grid", "SITUACAO_COR_GRID", 64);
+    DTVMaintable->setColumnVisible(cor, false);
+
+    // "Cotações": red with no participant closed, green with all, yellow in between.
+    const int qtde = DTVMaintable->findColumn(QStringLiteral("DTVMaintableQTDE_GRID"));
+    DTVMaintable->setCellStyleHook([qtde](const ui::GridCell& cell, ui::CellStyle& style) {
+        if (cell.column() != qtde)
+            return;
+        const QString cor = cell.text(QStringLiteral("SITUACAO_COR_GRID"));
+        style.text = cor == QLatin1String("vermelho") ? QColor(Qt::red) : cor == QLatin1String("verde") ? QColor(Qt::darkGreen) : QColor(Qt::darkYellow);
+    });
+    connect(DTVMaintable->view(), &QTableView::doubleClicked, this, platform::guarded(this, &TF_CotacaoCompra::DTVMaintableDblClick));
+    clientLayout()->addWidget(DTVMaintable, 1);
+}
+
+void TF_CotacaoCompra::retranslate()
+{
+    setWindowTitle(tq("Compra de Suprimentos"));
+    B_Novo->setText(tq("&Novo"));
+    if (!NO_Update)
+        B_Altera->setText(tq("&Altera"));
+    B_Exclui->setText(tq("&Exclui"));
+    B_Filtro->setText(tq("&Filtro"));
+    B_Print->setText(tq("&Imprime"));
+    B_Sair->setText(tq("&Sair"));
+    Permisses1->setText(tq("Permissões"));
+    B_Localiza->setText(tq("&Localiza"));
+    B_Localiza->setToolTip(tq("Localiza um registro"));
+    b_EnviarOrdemCompra->setText(tq("En&viar O.C."));
+    b_EnviarOrdemCompra->setToolTip(tq("Enviar a(s) orden(s) de compra do processo selecionado"));
+    b_HistoricoProrrogacao->setText(tq("Histórico Prorrogação"));
+    for (auto [item, button] : {std::pair{Novo1, B_Novo}, {Altera1, B_Altera}, {Exclui1, B_Exclui}, {Filtro1, B_Filtro},
+                                {Imprime1, B_Print}, {Sair1, B_Sair}, {Localiza1, B_Localiza}})
+        item->setText(button->text());
+    EnviarOC1->setText(tq("Enviar O.C."));
+    HistricoProrrogao1->setText(tq("Histórico Prorrogação"));
+
+    lblEmpresa_->setText(tq("Empresa"));
+    lblPeriodo_->setText(tq("Período"));
+    lblSituacao_->setText(tq("Situação"));
+    ckbPendente->setText(tq("Pendente"));
+    ckbLiberadoAprovacao->setText(tq("Liberado Aprovação"));
+    ckbAprovado->setText(tq("Aprovado"));
+    ckbReprovado->setText(tq("Reprovado"));
+    ckbAguardandoRecebimento->setText(tq("Aguardando Recebimento"));
+    ckbRecebidas->setText(tq("Recebidas"));
+    ckbBaixadas->setText(tq("Baixadas"));
+
+    const std::pair<const char*, const char*> titulos[] = {
+        {"DTVMaintableANO_ABERTURA", "Ano"},           {"DTVMaintableMES_ABERTURA", "Mês"},
+        {"DTVMaintablePROCESSO_COMPRA", "Processo"},   {"DTVMaintableDESCRICAO", "Descrição"},
+        {"DTVMaintableREDESPACHO", "Redespacho"},      {"DTVMaintableDATA_ABERTURA", "Abertura"},
+        {"DTVMaintableQTDE_GRID", "Cotações"},         {"DTVMaintableNOME_USUARIO", "Usuário"},
+        {"DTVMaintableSITUACAO_COMPRA", "Situação"},   {"DTVMaintableSEQUENCIAL_LOCAL_ENTREGA", "Local Entrega"},
+        {"DTVMaintableDESCRICAO_LOCAL", "Descrição"},  {"DTVMaintableORDEM_COMPRA", "Orden(s) Compra"},
+    };
+    for (const auto& [coluna, titulo] : titulos)
+        DTVMaintable->setColumnCaption(DTVMaintable->findColumn(QLatin1String(coluna)), tq(titulo));
+}
+
+void TF_CotacaoCompra::FormShow()
+{
+    b_HistoricoProrrogacao->setToolTip(tq("Histórico de Prorrogação do processo selecionado"));
+    const QDate hoje = DataHoraServidor().date();
+    cxDateEdit2->setDate(hoje);
+    cxDateEdit1->setDate(hoje.addDays(-30));
+    Q_Empresa.close();
+    Q_Empresa.open();
+    DBLookupComboBox1->setKeyValue(static_cast<double>(EmpresaAtual()));
+    ckbPendente->setChecked(true);
+    TF_EntryGrid2::FormShow();
+    B_LocalizaClick();
+}
+
+void TF_CotacaoCompra::Q_MaintableBeforeOpen()
+{
+    Q_Maintable.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(DBLookupComboBox1->keyValue().toDouble());
+    Q_Maintable.paramByName(QStringLiteral("data_inicial")).setAsDate(cxDateEdit1->date());
+    Q_Maintable.paramByName(QStringLiteral("data_final")).setAsDate(cxDateEdit2->date());
+}
+
+void TF_CotacaoCompra::B_LocalizaClick()
+{
+    // The row to come back to, by its quotation (the rows are read again).
+    const QVariant atual = Q_Maintable.isActive() ? Q_Maintable.fieldByName(QStringLiteral("id_cotacao_compra")).value() : QVariant();
+    LimpaClausulaIn(99);
+    for (const CaixaSituacao& caixa : kCaixas)
+        if ((this->*caixa.caixa)->isChecked())
+            for (int codigo : caixa.codigos)
+                InsereClausulaIn(99, codigo);
+    Q_Maintable.close();
+    Q_Maintable.open();
+    if (!atual.isNull() && !Q_Maintable.locate({QStringLiteral("id_cotacao_compra")}, {atual}))
+        Q_Maintable.first();
+}
+
+void TF_CotacaoCompra::DBLookupComboBox1CloseUp()
+{
+    Q_Maintable.close();
+    Q_Maintable.open();
+}
+
+void TF_CotacaoCompra::B_NovoClick() { F_CotacaoCompraDetalhe->NovoRegistro(&Q_Maintable); }
+
+void TF_CotacaoCompra::B_AlteraClick()
+{
+    TF_EntryGrid2::B_AlteraClick();
+    F_CotacaoCompraDetalhe->AlteraRegistro(&Q_Maintable);
+}
+
+void TF_CotacaoCompra::B_ExcluiClick()
+{
+    TF_EntryGrid2::B_ExcluiClick();
+    F_CotacaoCompraDetalhe->ExcluiRegistro(&Q_Maintable);
+}
+
+void TF_CotacaoCompra::DTVMaintableDblClick()
+{
+    if (B_Altera->isEnabled())
+        B_AlteraClick();
+}
+
+void TF_CotacaoCompra::Q_MaintableAfterInsert()
+{
+    const auto campo = [this](const char* nome) -> db::Field& { return Q_Maintable.fieldByName(QLatin1String(nome)); };
+    campo("NUMERO_PROCESSO").setValue(ProximoSequencial(QStringLiteral("KOLMO_MAT.SQ_NUMERO_PROCESSO_COMPRA")));
+    campo("ANO_PROCESSO").setValue(DataHoraServidor().date().year());
+    campo("PROCESSO_COMPRA").setValue(campo("ANO_PROCESSO").asString() + QLatin1Char('/') + campo("NUMERO_PROCESSO").asString());
+    const auto local = AbreQuery(QStringLiteral("SELECT SEQUENCIAL_LOCAL_ENTREGA, DESCRICAO_LOCAL FROM KOLMO_MAT.Local_Entrega\nWHERE  Local_Default=1"));
+    campo("SEQUENCIAL_LOCAL_ENTREGA").setValue(local->isEmpty() ? QVariant(0.0) : local->field(0).value());
+    campo("DESCRICAO_LOCAL").setValue(local->isEmpty() ? QVariant(QString()) : local->field(1).value());
+    const QDate abertura = DataHoraServidor().date();
+    campo("DATA_ABERTURA").setValue(abertura);
+    campo("CODIGO_EMPRESA").setValue(DBLookupComboBox1->keyValue());
+    campo("NOME_USUARIO").setValue(UsuarioAtual());
+    campo("SITUACAO").setValue(QStringLiteral("D"));
+    campo("MES_ABERTURA").setValue(abertura.month());
+    campo("ANO_ABERTURA").setValue(abertura.year());
+    campo("SITUACAO_COMPRA").setValue(QStringLiteral("Pendente"));
+    campo("REDESPACHO").setValue(0);
+}
+
+// A process saved for the first time gets its quotation header in the same transaction.
+void TF_CotacaoCompra::Q_MaintableAfterPost()
+{
+    if (!Q_Maintable.fieldByName(QStringLiteral("id_cotacao_compra")).isNull())
+        return;
+    db::Connection& connection = Q_Maintable.connection();
+    if (!connection.inTransaction())
+        connection.startTransaction();
+    try {
+        Q_Maintable.applyUpdates();
+        executa({QStringLiteral("insert into kolmo_mat.cotacao_compra (id_cotacao_compra, ano_processo, numero_processo)"),
+                 QStringLiteral("select nextval('kolmo_mat.sq_cotacao_compra'), :ano_processo, :numero_processo"),
+                 QStringLiteral(" where not exists (select 1"),
+                 QStringLiteral("                     from kolmo_mat.cotacao_compra"),
+                 QStringLiteral("                    where ano_processo = :ano_processo"),
+                 QStringLiteral("                      and numero_processo = :numero_processo)")},
+                Q_Maintable);
+        if (connection.inTransaction())
+            connection.commit();
+    } catch (...) {
+        if (connection.inTransaction())
+            connection.rollback();
+        throw;
+    }
+    Q_Maintable.commitUpdates();
+    db::Query cotacao;
+    cotacao.setSql({QStringLiteral("select id_cotacao_compra from kolmo_mat.cotacao_compra"),
+                    QStringLiteral(" where ano_processo    = :ano_processo "),
+                    QStringLiteral("   and numero_processo = :numero_processo ")});
+    cotacao.paramByName(QStringLiteral("ano_processo")).setAsFloat(Q_Maintable.fieldByName(QStringLiteral("ano_processo")).asFloat());
+    cotacao.paramByName(QStringLiteral("numero_processo")).setAsFloat(Q_Maintable.fieldByName(QStringLiteral("numero_processo")).asFloat());
+    cotacao.open();
+    if (cotacao.isEmpty())
+        return;
+    Q_Maintable.edit();
+    Q_Maintable.fieldByName(QStringLiteral("id_cotacao_compra")).setValue(cotacao.field(0).value());
+    Q_Maintable.post();
+}
+
+// The quotation of a process goes before the process: its history, participants (with their
+// items and terms) and header.
+void TF_CotacaoCompra::Q_MaintableBeforeDelete()
+{
+    executa(QStringList{QStringLiteral("delete from kolmo_mat.hist_alt_cotacao_compra"),
+                        QStringLiteral(" where id_cotacao_compra in")} + kProcessoDaCotacao, Q_Maintable);
+    executa(QStringList{QStringLiteral("delete from kolmo_mat.cotacao_compra_fornecedor"),
+                        QStringLiteral(" where id_cotacao_compra in")} + kProcessoDaCotacao, Q_Maintable);
+    executa({QStringLiteral("delete from kolmo_mat.cotacao_compra"),
+             QStringLiteral(" where ano_processo = :ano_processo"),
+             QStringLiteral("   and numero_processo = :numero_processo")},
+            Q_Maintable);
+}
+
+void TF_CotacaoCompra::Q_MaintableAfterScroll()
+{
+    const QString situacao = Q_Maintable.fieldByName(QStringLiteral("situacao_compra")).asString();
+    const bool semOrdens = Q_Maintable.isEmpty() || situacao == QLatin1String("Pendente")
+                           || situacao == QLatin1String("Liberado Aprovação") || situacao == QLatin1String("Reprovado");
+    b_EnviarOrdemCompra->setEnabled(!semOrdens);
+    EnviarOC1->setEnabled(!semOrdens);
+    const bool historico = Q_Maintable.fieldByName(QStringLiteral("existe_historico")).asFloat() > 0;
+    b_HistoricoProrrogacao->setEnabled(historico);
+    HistricoProrrogao1->setEnabled(historico);
+}
+
+void TF_CotacaoCompra::LinkCotacaoWebFornecedor(const QString& idCotacaoCompra)
+{
+    URLcriptografado.clear();
+    try {
+        Q_Parametros.close();
+        Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Q_Maintable.fieldByName(QStringLiteral("codigo_empresa")).asFloat());
+        Q_Parametros.open();
+        if (Q_Parametros.isEmpty())
+            throw platform::Error(QStringLiteral("Empresa sem parâmetros de materiais"));
+        const QUrl endereco(Q_Parametros.fieldByName(QStringLiteral("URL_CRIPTOGRAFIA_COTACAO")).asString() + idCotacaoCompra);
+        const QByteArray resposta = platform::httpGet(endereco, platform::setting(QStringLiteral("portal/user")),
+                                                      platform::setting(QStringLiteral("portal/password")));
+        const QString token = QString::fromUtf8(resposta.mid(1, resposta.size() - 2));
+        URLcriptografado = Q_Parametros.fieldByName(QStringLiteral("URL_PROCESSO_WEB")).asString() + token;
+    } catch (const std::exception&) {
+        throw platform::Error(QStringLiteral("Erro ao comunicar com o servidor referente ao Processo WEB!"));
+    }
 }

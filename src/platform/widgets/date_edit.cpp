@@ -15,6 +15,8 @@ DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent), exit_(this, [this] { le
     setInputMask(QStringLiteral("00/00/0000;_"));
     QAction* calendar = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     connect(calendar, &QAction::triggered, this, &DateEdit::showCalendar);
+    // Room for the whole date and the calendar button.
+    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 36);
     connect(this, &QLineEdit::textEdited, this, &DateEdit::dateEdited);
     connect(this, &QLineEdit::textChanged, this, [this] { notify(onChange, this); });
 }

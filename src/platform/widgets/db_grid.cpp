@@ -62,6 +62,11 @@ void DbGrid::setColumnVisible(int index, bool visible)
     view_->setColumnHidden(index, !visible);
 }
 
+void DbGrid::setColumnCaption(int index, const QString& caption)
+{
+    updateColumn(index, [&caption](GridColumn& c) { c.caption = caption; });
+}
+
 void DbGrid::setColumnReadOnly(int index, bool readOnly)
 {
     updateColumn(index, [readOnly](GridColumn& c) { c.readOnly = readOnly; });

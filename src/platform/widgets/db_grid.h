@@ -45,6 +45,8 @@ public:
     void clearColumns();
     void setColumnVisible(int index, bool visible);
     void setColumnReadOnly(int index, bool readOnly);
+    // A new caption (a language change re-labels the titles).
+    void setColumnCaption(int index, const QString& caption);
     void setSortOrder(int index, SortOrder order);
 
     // A read-only grid edits no cell.
