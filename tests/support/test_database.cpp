@@ -84,6 +84,14 @@ void DatabaseTest::TearDown()
 
 void DatabaseTest::exec(const QString& sql) { connection_->exec(sql); }
 
+void DatabaseTest::emptyAllTables()
+{
+    const QString tables = scalar(QStringLiteral(
+        "select string_agg(quote_ident(schemaname) || '.' || quote_ident(tablename), ', ')"
+        "  from pg_tables where schemaname like 'kolmo%' and tablename <> 'dual'")).toString();
+    exec(QStringLiteral("truncate ") + tables + QStringLiteral(" cascade"));
+}
+
 QVariant DatabaseTest::scalar(const QString& sql)
 {
     db::Query query;

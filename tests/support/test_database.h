@@ -39,6 +39,8 @@ protected:
     void exec(const QString& sql);
     // The first column of the first row, null when there is none.
     QVariant scalar(const QString& sql);
+    // Empties every table of the ERP's schemas (for tests that load shared reference rows).
+    void emptyAllTables();
 
 private:
     std::unique_ptr<db::Connection> connection_;

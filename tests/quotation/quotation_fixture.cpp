@@ -1,0 +1,39 @@
+#include "quotation_fixture.h"
+
+#include "platform/db/connection.h"
+#include "quotation/cotacao_compra.h"
+
+#include <QFile>
+
+void QuotationTest::SetUp()
+{
+    DatabaseTest::SetUp();
+    emptyAllTables();
+    exec("select kolmo.congela_relogio('2026-06-15 10:00:00')");
+    exec("call kolmo.pkg_kolmo__set_empresa(1)");
+    loadFixture("cadastros.sql");
+}
+
+void QuotationTest::TearDown()
+{
+    lista_.reset();
+    F_CotacaoCompra = nullptr;
+    DatabaseTest::TearDown();
+}
+
+void QuotationTest::loadFixture(const QString& name)
+{
+    QFile file(QStringLiteral(QUOTATION_FIXTURES "/") + name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    connection().exec(file.readAll());
+}
+
+TF_CotacaoCompra& QuotationTest::lista()
+{
+    if (!lista_) {
+        lista_ = std::make_unique<TF_CotacaoCompra>();
+        F_CotacaoCompra = lista_.get();
+        lista_->show();
+    }
+    return *lista_;
+}
