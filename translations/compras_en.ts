@@ -4,8 +4,24 @@
     <context>
         <name>Framework</name>
         <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Adds</translation>
+        </message>
+        <message>
+            <source>&amp;Altera</source>
+            <translation>&amp;Edit</translation>
+        </message>
+        <message>
             <source>&amp;Detalhes</source>
             <translation>&amp;Details</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>&amp;Filtro</source>
+            <translation>&amp;Filter</translation>
         </message>
         <message>
             <source>&amp;Gráfico</source>
@@ -16,12 +32,28 @@
             <translation>&amp;Print</translation>
         </message>
         <message>
+            <source>&amp;Localiza</source>
+            <translation>&amp;Find</translation>
+        </message>
+        <message>
             <source>&amp;Localizar</source>
             <translation>&amp;Find</translation>
         </message>
         <message>
+            <source>&amp;Novo</source>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
             <source>&amp;Sair</source>
             <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>Dados alterados. Deseja gravar o registro?</source>
+            <translation>Do you save record?</translation>
+        </message>
+        <message>
+            <source>Deseja excluir registro?</source>
+            <translation>Do you delete record?</translation>
         </message>
         <message>
             <source>Exibir detalhes do item selecionado</source>
@@ -50,6 +82,10 @@
         <message>
             <source>Inconsistências Contábeis</source>
             <translation>Accounting Inconsistencies</translation>
+        </message>
+        <message>
+            <source>Listagem </source>
+            <translation>Report</translation>
         </message>
         <message>
             <source>Localiza um registro</source>
@@ -81,6 +117,85 @@
         <message>
             <source>Cancelar</source>
             <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cotacao</name>
+        <message>
+            <source>&amp;Altera</source>
+            <translation>&amp;Altera</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Exclui</translation>
+        </message>
+        <message>
+            <source>&amp;Filtro</source>
+            <translation>&amp;Filtro</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Imprime</translation>
+        </message>
+        <message>
+            <source>&amp;Localiza</source>
+            <translation>&amp;Localiza</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <translation>&amp;Novo</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>&amp;Sair</translation>
+        </message>
+        <message>
+            <source>Abertura</source>
+            <translation>Abertura</translation>
+        </message>
+        <message>
+            <source>Ano</source>
+            <translation>Ano</translation>
+        </message>
+        <message>
+            <source>Compra de Suprimentos</source>
+            <translation>Compra de Suprimentos</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descrição</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Mês</source>
+            <translation>Mês</translation>
+        </message>
+        <message>
+            <source>Orden(s) Compra</source>
+            <translation>Orden(s) Compra</translation>
+        </message>
+        <message>
+            <source>Permissões</source>
+            <translation>Permissões</translation>
+        </message>
+        <message>
+            <source>Período</source>
+            <translation>Período</translation>
+        </message>
+        <message>
+            <source>Processo</source>
+            <translation>Processo</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situação</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuário</translation>
         </message>
     </context>
 </TS>

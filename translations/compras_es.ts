@@ -4,8 +4,24 @@
     <context>
         <name>Framework</name>
         <message>
+            <source>&amp;Adiciona</source>
+            <translation>&amp;Añade</translation>
+        </message>
+        <message>
+            <source>&amp;Altera</source>
+            <translation>&amp;Edita</translation>
+        </message>
+        <message>
             <source>&amp;Detalhes</source>
             <translation>&amp;Detalles</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Borra</translation>
+        </message>
+        <message>
+            <source>&amp;Filtro</source>
+            <translation>&amp;Filtro</translation>
         </message>
         <message>
             <source>&amp;Gráfico</source>
@@ -16,12 +32,28 @@
             <translation>&amp;Imprime</translation>
         </message>
         <message>
+            <source>&amp;Localiza</source>
+            <translation>En&amp;contra</translation>
+        </message>
+        <message>
             <source>&amp;Localizar</source>
             <translation>En&amp;contrar</translation>
         </message>
         <message>
+            <source>&amp;Novo</source>
+            <translation>&amp;Nuevo</translation>
+        </message>
+        <message>
             <source>&amp;Sair</source>
             <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>Dados alterados. Deseja gravar o registro?</source>
+            <translation>Desea gravar el registro?</translation>
+        </message>
+        <message>
+            <source>Deseja excluir registro?</source>
+            <translation>Desea borrar el registro?</translation>
         </message>
         <message>
             <source>Exibir detalhes do item selecionado</source>
@@ -50,6 +82,10 @@
         <message>
             <source>Inconsistências Contábeis</source>
             <translation>Inconsistencias Contables</translation>
+        </message>
+        <message>
+            <source>Listagem </source>
+            <translation>Listado</translation>
         </message>
         <message>
             <source>Localiza um registro</source>
@@ -81,6 +117,85 @@
         <message>
             <source>Cancelar</source>
             <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cotacao</name>
+        <message>
+            <source>&amp;Altera</source>
+            <translation>&amp;Edita</translation>
+        </message>
+        <message>
+            <source>&amp;Exclui</source>
+            <translation>&amp;Borra</translation>
+        </message>
+        <message>
+            <source>&amp;Filtro</source>
+            <translation>&amp;Filtro</translation>
+        </message>
+        <message>
+            <source>&amp;Imprime</source>
+            <translation>&amp;Imprime</translation>
+        </message>
+        <message>
+            <source>&amp;Localiza</source>
+            <translation>En&amp;contra</translation>
+        </message>
+        <message>
+            <source>&amp;Novo</source>
+            <translation>&amp;Nuevo</translation>
+        </message>
+        <message>
+            <source>&amp;Sair</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>Abertura</source>
+            <translation>Apertura</translation>
+        </message>
+        <message>
+            <source>Ano</source>
+            <translation>Año</translation>
+        </message>
+        <message>
+            <source>Compra de Suprimentos</source>
+            <translation>Compra de Suministros</translation>
+        </message>
+        <message>
+            <source>Descrição</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Empresa</source>
+            <translation>Empresa</translation>
+        </message>
+        <message>
+            <source>Mês</source>
+            <translation>Mes</translation>
+        </message>
+        <message>
+            <source>Orden(s) Compra</source>
+            <translation>Órden(es) de Compra</translation>
+        </message>
+        <message>
+            <source>Permissões</source>
+            <translation>Permisos</translation>
+        </message>
+        <message>
+            <source>Período</source>
+            <translation>Período</translation>
+        </message>
+        <message>
+            <source>Processo</source>
+            <translation>Proceso</translation>
+        </message>
+        <message>
+            <source>Situação</source>
+            <translation>Situación</translation>
+        </message>
+        <message>
+            <source>Usuário</source>
+            <translation>Usuario</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "quotation/cotacao_compra_detalhe.h"
 #include "quotation_fixture.h"
 #include "platform/clock.h"
+#include "platform/gui/language_dispatcher.h"
 #include "platform/db/data_type.h"
 #include "platform/widgets/date_edit.h"
 #include "platform/widgets/db_edit.h"
@@ -187,6 +188,29 @@ TEST_F(NewProcess, DeletingRemovesHistoryParticipantsAndHeaderFirst)
                   .toInt(),
               0);
     EXPECT_FALSE(f.Q_Maintable.locate({"numero_processo"}, {50}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProcessList, SpeaksSpanishAndKeepsPortugueseForEnglish)
+{
+    TF_CotacaoCompra& f = lista();
+    platform::LanguageDispatcher idioma;
+    const auto muda = [&](int language) {
+        idioma.setActiveLanguage(language);
+        QCoreApplication::sendPostedEvents();
+    };
+    muda(2);
+    EXPECT_EQ(f.windowTitle(), QString("Compra de Suministros"));
+    EXPECT_EQ(f.B_Localiza->text(), QString("En&contra"));
+    EXPECT_EQ(f.Permisses1->text(), QString("Permisos"));
+    EXPECT_EQ(f.DTVMaintable->column(f.DTVMaintable->findColumn("DTVMaintableANO_ABERTURA")).caption, QString("Año"));
+    muda(3);
+    EXPECT_EQ(f.windowTitle(), QString("Compra de Suprimentos"));
+    EXPECT_EQ(f.B_Novo->text(), QString("&Novo"));
+    muda(1);
 }
 
 }  // namespace
