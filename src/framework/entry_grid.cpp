@@ -2,13 +2,19 @@
 
 #include "direitos.h"
 #include "enter_navigation.h"
+#include "entry_grid5.h"
+#include "listagem.h"
+#include "listagem5.h"
+#include "preview.h"
 #include "platform/db/query.h"
 #include "module/rotinas.h"
 #include "platform/gui/action_guard.h"
+#include "platform/report/label.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QShowEvent>
+#include <memory>
 
 EntryGrid::EntryGrid(Generation generation, QWidget* parent)
     : TF_Global_Form(parent, generation == Generation::Two ? ToolbarBand::Style::Flat : ToolbarBand::Style::GlyphAbove),
@@ -51,6 +57,31 @@ EntryGrid::EntryGrid(Generation generation, QWidget* parent)
     else
         new EnterNavigation(this, EnterNavigation::GridMovesColumn);
     MarcaFormularioListaCriado();
+}
+
+void EntryGrid::B_PrintClick()
+{
+    if (!Grid && !cxGridTV && !cxGridBandTV)
+        return;
+    std::unique_ptr<TF_Relatorio_Default> listagem;
+    if (Grid && generation_ == Generation::Two) {
+        auto classica = std::make_unique<TF_Listagem>();
+        classica->CriaRelatorio(*Grid);
+        listagem = std::move(classica);
+    } else {
+        auto nova = std::make_unique<TF_Listagem5>();
+        if (Grid)
+            nova->CriaRelatorio(*Grid);
+        else if (cxGridTV)
+            nova->CriaRelatorio_2(*cxGridTV);
+        else
+            nova->CriaRelatorio_3(*cxGridBandTV);
+        listagem = std::move(nova);
+    }
+    const QString prefixo = generation_ == Generation::Two ? QStringLiteral("Listagem ") : TF_EntryGrid5::prefixoTituloRelatorio();
+    listagem->QRLabel1->setText(prefixo + windowTitle());
+    TF_Preview preview(this);
+    preview.Execute(*listagem);
 }
 
 QAction* EntryGrid::addSeparator()

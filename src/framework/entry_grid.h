@@ -43,7 +43,8 @@ public:
     virtual void B_AlteraClick() {}
     virtual void B_ExcluiClick() {}
     virtual void B_FiltroClick() {}
-    virtual void B_PrintClick() {}
+    // Previews the listing of the first grid set of Grid, cxGridTV and cxGridBandTV; none: nothing.
+    virtual void B_PrintClick();
 
 protected:
     EntryGrid(Generation generation, QWidget* parent);

@@ -1,11 +1,13 @@
 #include "entry_grid2.h"
 
+#include "filtro_global.h"
 #include "platform/db/query.h"
 #include "platform/gui/wait_cursor.h"
 #include "platform/widgets/db_grid.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 
 namespace {
 const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
@@ -42,6 +44,35 @@ void TF_EntryGrid2::FormShow()
     Altera1->setEnabled(B_Altera->isEnabled());
     Exclui1->setEnabled(B_Exclui->isEnabled());
     MainTable->open();
+}
+
+void TF_EntryGrid2::B_FiltroClick() { filtra(ULTIMA_CONDICAO_EXTRA, false); }
+
+void TF_EntryGrid2::AplicaFiltro(const QString& Condicao) { filtra(Condicao, true); }
+
+void TF_EntryGrid2::filtra(const QString& condicao, bool oculto)
+{
+    const QString anterior = MainTableFiltro->sqlText();
+    TF_FiltroGlobal filtro(this);
+    filtro.SQL_MAINTABLE = SQL_INICIAL_Filtro;
+    filtro.MemoWhere->setPlainText(ULTIMO_CRITERIO_Filtro);
+    filtro.CONDICAO_EXTRA = condicao;
+    filtro.setOrdenacaoEscolhida(ULTIMO_ORDER_BY_Filtro);
+    QString sql;
+    filtro.Filtro(*MainTableFiltro, oculto, sql);
+    if (sql.compare(anterior, Qt::CaseInsensitive) == 0)
+        return;
+    ULTIMO_CRITERIO_Filtro = filtro.MemoWhere->toPlainText();
+    ULTIMO_ORDER_BY_Filtro = filtro.ordenacaoEscolhida();
+    if (oculto)
+        ULTIMA_CONDICAO_EXTRA = condicao;
+    platform::WaitCursor wait;
+    MainTableFiltro->setSqlText(sql);
+    for (const db::Param& param : filtro.ParametersValues) {
+        if (db::Param* target = MainTableFiltro->params().find(param.name()))
+            target->assign(param);
+    }
+    MainTableFiltro->open();
 }
 
 void TF_EntryGrid2::OnCliqueTitulo(ui::DbGrid* grid, int column) { ordenaPorTitulo(grid, column, true); }

@@ -20,6 +20,13 @@ public:
     QString GetCriterioFiltro() const { return ULTIMO_CRITERIO_Filtro; }
     QString GetSQLPrincipal() const { return SQL_INICIAL_Filtro; }
 
+    // Filters MainTableFiltro through the filter dialog: the last criterion, the chosen ordering
+    // and the last extra condition wrap the initial statement; the query reopens only when its
+    // statement changed.
+    void B_FiltroClick() override;
+    // The same without showing the dialog, with Condicao as the extra condition.
+    void AplicaFiltro(const QString& Condicao);
+
     // Refreshes the current row of MainTable from the database, writing nothing.
     void AtualizaValueFields(const QString& pChaveUnica);
 
@@ -33,5 +40,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void filtra(const QString& condicao, bool oculto);
     void ordenaPorTitulo(ui::DbGrid* grid, int column, bool alternate);
 };

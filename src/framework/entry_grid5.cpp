@@ -1,6 +1,7 @@
 #include "entry_grid5.h"
 
 #include "criterios.h"
+#include "filtro_global2.h"
 #include "platform/gui/action_guard.h"
 #include "platform/widgets/db_grid.h"
 #include "sql_ordering.h"
@@ -78,6 +79,15 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes()
     if (NO_Delete)
         B_Exclui->setEnabled(false);
     sincronizaMenu();
+}
+
+void TF_EntryGrid5::B_FiltroClick()
+{
+    TF_FiltroGlobal2 filtro(this);
+    copiaCriterios(Q_Criterio_Filtro2, filtro.Q_Criterio);
+    filtro.Filtro(mainTable_);
+    if (filtro.OK)
+        copiaCriterios(filtro.Q_Criterio, Q_Criterio_Filtro2);
 }
 
 void TF_EntryGrid5::CliqueTitulo(ui::DbGrid* grid, int column)

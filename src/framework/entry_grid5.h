@@ -26,6 +26,8 @@ public:
     void CliqueTituloCxGrid(ui::DbGrid* grid, int column);
 
     virtual void B_LocalizaClick() {}
+    // Filters MainTable through the criteria dialog, which starts from the last filter's criteria.
+    void B_FiltroClick() override;
 
     // "Listagem " in the language of the screen: the prefix of the listing's title.
     static QString prefixoTituloRelatorio();

@@ -2,6 +2,10 @@
 
 #include "datamodule_library.h"
 #include "erro.h"
+#include "framework/pesquisa_global.h"
+#include "framework/pesquisa_global2.h"
+#include "framework/pesquisa_global5.h"
+#include "framework/pesquisa_global5_report.h"
 #include "platform/clock.h"
 #include "platform/gui/action_guard.h"
 #include "platform/gui/dialog_service.h"
@@ -41,6 +45,10 @@ void load()
         static char* argv[] = {name, nullptr};
         ownApplication = new QApplication(argc, argv);
     }
+    F_PesquisaGlobal = new TF_PesquisaGlobal;
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
     F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library;
     loaded = true;
@@ -87,6 +95,14 @@ void openPurchaseList(bool modal)
 
 void libExit()
 {
+    delete F_PesquisaGlobal;
+    F_PesquisaGlobal = nullptr;
+    delete F_PesquisaGlobal2;
+    F_PesquisaGlobal2 = nullptr;
+    delete F_PesquisaGlobal5;
+    F_PesquisaGlobal5 = nullptr;
+    delete F_PesquisaGlobal5Report;
+    F_PesquisaGlobal5Report = nullptr;
     delete F_CotacaoCompra;
     F_CotacaoCompra = nullptr;
     platform::setExceptionHandler({});

@@ -1,82 +1,438 @@
 #include "cotacao_compra_detalhe.h"
 
+#include "coluna_fornecedor.h"
+#include "consulta_materiais.h"
+#include "cotacao_compra.h"
+#include "framework/loading.h"
+#include "layout_termos.h"
+#include "module/rotinas.h"
+#include "platform/gui/action_guard.h"
 #include "platform/widgets/db_check_box.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
+#include "platform/widgets/db_grid.h"
+#include "platform/widgets/db_text.h"
 #include "translation.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTableView>
 
-TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent) : TF_DetailGrid2(parent)
+namespace {
+
+using namespace layout_termos;
+
+const char* const kRotulosTermos[] = {"Local Entrega", "Prazo Entrega", "Validade", "Prazo Pagamento", "Moeda",
+                                      "Frete por Conta", "Valor Frete", "Observações", "Desconto", "Acréscimo",
+                                      "Total", "", "Formato Envio"};
+
+QToolButton* botaoPlano(QWidget* parent, const QString& nome)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(nome);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// While it lives, the wait window covers the map (released however the work ends).
+class Espera {
+public:
+    explicit Espera(QWidget* mapa) { loading_.ExecutaLoading(mapa, tq("Carregando dados. Por favor aguarde..."), Qt::black, 170); }
+
+private:
+    TF_Loading loading_;
+};
+
+}  // namespace
+
+TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
+    : TF_DetailGrid2(parent), consulta_(std::make_unique<ConsultaMateriais>(Q_Material))
 {
     setObjectName(QStringLiteral("F_CotacaoCompraDetalhe"));
-    resize(900, 300);
+    resize(1200, 760);
+    Q_Material.setParent(this);
+    Q_Material.setObjectName(QStringLiteral("Q_Material"));
+    Q_Material.afterOpen = [this](db::Query&) { materialAposAbrir(); };
+    ligaConsultaMateriais();
+
+    Q_Parametros.setSql({QStringLiteral("SELECT /*PRG# 7131*/ PERMITE_VARIOS_VENCEDORES, ID_PARAMETRO_MATERIAIS, UTILIZA_PROCESSO_WEB,"),
+                         QStringLiteral("       URL_PROCESSO_WEB, TIPO_TOLERANCIA_PRAZO_PAGTO, VALOR_TOLERANCIA_PRAZO_PAGTO,"),
+                         QStringLiteral("       CASE nvl(METODO_CALC_PRAZO_ENTREGA_OC, 'E')"),
+                         QStringLiteral("         WHEN 'E' THEN 'dias a contar da Data Emissão da O.C.'"),
+                         QStringLiteral("         WHEN 'A' THEN 'dias a contar da Data Aprovação da O.C.'"),
+                         QStringLiteral("         WHEN 'V' THEN 'dias a contar da Data Envio da O.C.'"),
+                         QStringLiteral("         ELSE 'dias'"),
+                         QStringLiteral("       END descricao_prazo_entrega,"),
+                         QStringLiteral("       UTILIZA_NORMATIVA_BRC"),
+                         QStringLiteral("  FROM KOLMO_MAT.PARAMETRO_MATERIAIS"),
+                         QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")});
+    Q_OrdemCompra.setSql({QStringLiteral("select /*PRG# 7131*/ ano_ordem_compra || '/' || numero_ordem_compra ordem_compra"),
+                          QStringLiteral("  from kolmo_mat.ordem_compra"),
+                          QStringLiteral(" where ano_processo = :ano_processo"),
+                          QStringLiteral("   and numero_processo = :numero_processo"),
+                          QStringLiteral(" order by numero_ordem_compra")});
+
+    B_Localiza = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Localiza"), QString(), QString(), QStyle::SP_BrowserReload);
+    B_EnviarConvites = Panel_ToolBar->addSpeedButton(QStringLiteral("B_EnviarConvites"), QString(), QString(), QStyle::SP_ArrowForward);
+    B_ObterVencedor = Panel_ToolBar->addSpeedButton(QStringLiteral("B_ObterVencedor"), QString(), QString(), QStyle::SP_DialogApplyButton);
+    B_FecharCompra = Panel_ToolBar->addSpeedButton(QStringLiteral("B_FecharCompra"), QString(), QString(), QStyle::SP_DialogYesButton);
+    connect(B_Localiza, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::B_LocalizaClick));
+
+    clientLayout()->setContentsMargins(2, 2, 2, 2);
+    clientLayout()->addWidget(criaCabecalho());
+    auto* corpo = new QHBoxLayout;
+    corpo->setSpacing(0);
+    corpo->addWidget(criaColunaEsquerda());
+    corpo->addWidget(criaColunaValorIdeal());
+    corpo->addWidget(criaAreaFornecedores(), 1);
+    clientLayout()->addLayout(corpo, 1);
+    FirstTabField = DBEditDescricao;
+    TF_CotacaoCompraDetalhe::retranslate();
+}
+
+TF_CotacaoCompraDetalhe::~TF_CotacaoCompraDetalhe() = default;
+
+QWidget* TF_CotacaoCompraDetalhe::criaCabecalho()
+{
     auto* cabecalho = new QWidget(Panel_Client);
+    cabecalho->setFixedHeight(84);
     auto* grade = new QGridLayout(cabecalho);
-    const auto rotulo = [cabecalho](QLabel*& label) {
-        label = new QLabel(cabecalho);
-        return label;
+    grade->setContentsMargins(4, 0, 4, 0);
+    const auto editor = [cabecalho](const char* nome) {
+        auto* e = new ui::DbEdit(cabecalho);
+        e->setObjectName(QLatin1String(nome));
+        return e;
     };
-    DBEditProcessoCompra = new ui::DbEdit(cabecalho);
-    DBEditProcessoCompra->setObjectName(QStringLiteral("DBEditProcessoCompra"));
+    DBEditProcessoCompra = editor("DBEditProcessoCompra");
     DBEditProcessoCompra->setReadOnly(true);
     DBEditDataAbertura = new ui::DbDateEdit(cabecalho);
     DBEditDataAbertura->setObjectName(QStringLiteral("DBEditDataAbertura"));
     DBEditDataAbertura->setReadOnly(true);
-    DBEditDescricao = new ui::DbEdit(cabecalho);
-    DBEditDescricao->setObjectName(QStringLiteral("DBEditDescricao"));
+    DBEditOrdemCompra = editor("DBEditOrdemCompra");
+    DBEditOrdemCompra->setReadOnly(true);
+    DBEditDescricao = editor("DBEditDescricao");
     DBEditDescricao->setCharCase(ui::CharCase::Upper);
-    DBEditLocalEntrega = new ui::DbEdit(cabecalho);
-    DBEditLocalEntrega->setObjectName(QStringLiteral("DBEditLocalEntrega"));
-    DBEditDescricaoLocal = new ui::DbEdit(cabecalho);
-    DBEditDescricaoLocal->setObjectName(QStringLiteral("DBEditDescricaoLocal"));
-    DBEditDescricaoLocal->setReadOnly(true);
-    DBEditDescricaoLocal->setFocusPolicy(Qt::NoFocus);
+    DBEditLocalEntrega = editor("DBEditLocalEntrega");
+    DBEditLocalEntrega->setFixedWidth(60);
+    btnLocalEntregaProcesso = botaoPlano(cabecalho, QStringLiteral("btnLocalEntregaProcesso"));
+    btnLocalEntregaProcesso->setText(QStringLiteral("..."));
+    DBTextDescricaoLocal = new ui::DbText(cabecalho);
     DBCheckBoxRedespacho = new ui::DbCheckBox(cabecalho);
     DBCheckBoxRedespacho->setObjectName(QStringLiteral("DBCheckBoxRedespacho"));
+    lblDestino = new QLabel(cabecalho);
+    txtDestino = new QLabel(cabecalho);
+    btnInicioFornecedores = botaoPlano(cabecalho, QStringLiteral("btnInicioFornecedores"));
+    btnInicioFornecedores->setText(QStringLiteral("|<"));
+    connect(btnInicioFornecedores, &QToolButton::clicked, this, [this] { sbFornecedores->horizontalScrollBar()->setValue(0); });
+    connect(btnLocalEntregaProcesso, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::pesquisaLocalEntregaProcesso));
+    DBEditLocalEntrega->onExit = [this](QObject*) {
+        MainTable->fieldByName(QStringLiteral("DESCRICAO_LOCAL"))
+            .setValue(BuscaValor(QStringLiteral("KOLMO_MAT.LOCAL_ENTREGA"), QStringLiteral("DESCRICAO_LOCAL"),
+                                 QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"), QString(),
+                                 MainTable->fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).value()));
+    };
+    DBCheckBoxRedespacho->onChange = [this](QObject*) {
+        const bool destino = DBCheckBoxRedespacho->isChecked();
+        lblDestino->setVisible(destino);
+        txtDestino->setVisible(destino);
+    };
 
+    const auto rotulo = [cabecalho](QLabel*& label) {
+        label = new QLabel(cabecalho);
+        return label;
+    };
     grade->addWidget(rotulo(lblProcesso_), 0, 0);
     grade->addWidget(DBEditProcessoCompra, 1, 0);
     grade->addWidget(rotulo(lblAbertura_), 0, 1);
     grade->addWidget(DBEditDataAbertura, 1, 1);
-    grade->addWidget(rotulo(lblDescricao_), 0, 2);
-    grade->addWidget(DBEditDescricao, 1, 2);
+    grade->addWidget(rotulo(lblOrdemCompra_), 0, 2);
+    grade->addWidget(DBEditOrdemCompra, 1, 2);
+    grade->addWidget(rotulo(lblDescricao_), 0, 3, 1, 3);
+    grade->addWidget(DBEditDescricao, 1, 3, 1, 3);
     grade->addWidget(rotulo(lblLocal_), 2, 0);
-    grade->addWidget(DBEditLocalEntrega, 3, 0);
-    grade->addWidget(DBEditDescricaoLocal, 3, 1, 1, 2);
-    grade->addWidget(DBCheckBoxRedespacho, 3, 3);
-    grade->setColumnStretch(2, 1);
-    clientLayout()->addWidget(cabecalho);
-    clientLayout()->addStretch();
-    FirstTabField = DBEditDescricao;
-    TF_CotacaoCompraDetalhe::retranslate();
+    auto* local = new QHBoxLayout;
+    local->addWidget(DBEditLocalEntrega);
+    local->addWidget(btnLocalEntregaProcesso);
+    local->addWidget(DBTextDescricaoLocal, 1);
+    grade->addLayout(local, 2, 1, 1, 2);
+    grade->addWidget(DBCheckBoxRedespacho, 2, 3);
+    grade->addWidget(lblDestino, 2, 4);
+    grade->addWidget(txtDestino, 2, 5);
+    grade->addWidget(btnInicioFornecedores, 2, 6);
+    grade->setColumnStretch(5, 1);
+    return cabecalho;
+}
+
+QWidget* TF_CotacaoCompraDetalhe::criaColunaEsquerda()
+{
+    auto* coluna = new QWidget(Panel_Client);
+    coluna->setFixedWidth(226);
+    auto* barra = new QWidget(coluna);
+    barra->setFixedHeight(16 + 40);
+    btnIncluirSolicitacao = botaoPlano(barra, QStringLiteral("btnIncluirSolicitacao"));
+    btnExcluirSolicitacao = botaoPlano(barra, QStringLiteral("btnExcluirSolicitacao"));
+    imgBRC = new QLabel(barra);
+    imgBRC->setObjectName(QStringLiteral("imgBRC"));
+    imgBRC->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
+    imgBRC->hide();
+    btnIncluirParticipante = botaoPlano(barra, QStringLiteral("btnIncluirParticipante"));
+    auto* solicitacoes = new QVBoxLayout;
+    solicitacoes->setSpacing(0);
+    solicitacoes->addWidget(btnIncluirSolicitacao);
+    solicitacoes->addWidget(btnExcluirSolicitacao);
+    auto* barraLayout = new QHBoxLayout(barra);
+    barraLayout->setContentsMargins(0, 0, 0, 0);
+    barraLayout->addLayout(solicitacoes);
+    barraLayout->addWidget(imgBRC);
+    barraLayout->addWidget(btnIncluirParticipante, 1);
+
+    grdMaterial = new ui::DbGrid(coluna);
+    grdMaterial->setObjectName(QStringLiteral("grdMaterial"));
+    grdMaterial->setQuery(&Q_Material);
+    grdMaterial->setReadOnly(true);
+    grdMaterial->view()->verticalHeader()->setDefaultSectionSize(kAlturaGrade);
+    const auto coluna_ = [this](const char* campo, int largura, bool visivel = true) {
+        ui::GridColumn c;
+        c.fieldName = QLatin1String(campo);
+        c.name = QStringLiteral("grdMaterial") + QLatin1String(campo);
+        c.width = largura;
+        c.visible = visivel;
+        grdMaterial->addColumn(c);
+    };
+    coluna_("NOME_MATERIAL", 138);
+    coluna_("QUANTIDADE_SOLICITACAO", 33);
+    coluna_("CODIGO_UNIDADE_MEDIDA", 27);
+    coluna_("CODIGO_MATERIAL", 40, false);
+    grdMaterial->setCellHintHook([this](const ui::GridCell& cell) {
+        return cell.definition().fieldName == QLatin1String("NOME_MATERIAL") ? dicaMaterial(cell.row()) : QString();
+    });
+
+    bandaTermos_ = new QWidget(coluna);
+    bandaTermos_->setFixedHeight(kAlturaRodape);
+    auto* banda = new QVBoxLayout(bandaTermos_);
+    banda->setContentsMargins(0, 0, 4, 0);
+    banda->setSpacing(0);
+    for (int linha = 0; linha < Linhas; ++linha) {
+        auto* label = new QLabel(bandaTermos_);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        label->setFixedHeight(kAltura[linha]);
+        banda->addWidget(label);
+        rotulosTermos_ << label;
+    }
+    banda->addStretch();
+
+    auto* layout = new QVBoxLayout(coluna);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(barra);
+    layout->addWidget(grdMaterial, 1);
+    layout->addWidget(bandaTermos_);
+    return coluna;
+}
+
+QWidget* TF_CotacaoCompraDetalhe::criaColunaValorIdeal()
+{
+    auto* coluna = new QWidget(Panel_Client);
+    coluna->setFixedWidth(102);
+    coluna->setAutoFillBackground(true);
+    QPalette verde = coluna->palette();
+    verde.setColor(QPalette::Window, QColor(225, 255, 225));
+    verde.setColor(QPalette::Base, QColor(225, 255, 225));
+    coluna->setPalette(verde);
+    grdValorIdeal = new ui::DbGrid(coluna);
+    grdValorIdeal->setObjectName(QStringLiteral("grdValorIdeal"));
+    grdValorIdeal->setQuery(&Q_Material);
+    grdValorIdeal->setReadOnly(true);
+    grdValorIdeal->setFooterVisible(true);
+    grdValorIdeal->view()->verticalHeader()->setDefaultSectionSize(kAlturaGrade);
+    ui::GridColumn ideal;
+    ideal.name = QStringLiteral("grdValorIdealMENOR_VALOR");
+    ideal.fieldName = QStringLiteral("MENOR_VALOR");
+    ideal.width = 96;
+    ideal.footer = {ui::FooterSummary::Sum, QStringLiteral(",0.00"), QString()};
+    grdValorIdeal->addColumn(ideal);
+    auto* layout = new QVBoxLayout(coluna);
+    layout->setContentsMargins(0, 16 + 40, 0, kAlturaRodape);
+    layout->addWidget(grdValorIdeal);
+    return coluna;
+}
+
+QWidget* TF_CotacaoCompraDetalhe::criaAreaFornecedores()
+{
+    sbFornecedores = new QScrollArea(Panel_Client);
+    sbFornecedores->setObjectName(QStringLiteral("sbFornecedores"));
+    sbFornecedores->setWidgetResizable(true);
+    sbFornecedores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    areaFornecedores_ = new QWidget(sbFornecedores);
+    areaLayout_ = new QHBoxLayout(areaFornecedores_);
+    areaLayout_->setContentsMargins(0, 0, 0, 0);
+    areaLayout_->setSpacing(0);
+    areaLayout_->addStretch();
+    sbFornecedores->setWidget(areaFornecedores_);
+    // The material rows scroll together in every grid of the map.
+    connect(grdMaterial->view()->verticalScrollBar(), &QScrollBar::valueChanged, grdValorIdeal->view()->verticalScrollBar(), &QScrollBar::setValue);
+    return sbFornecedores;
 }
 
 void TF_CotacaoCompraDetalhe::retranslate()
 {
     TF_DetailGrid2::retranslate();
     setWindowTitle(tq("Detalhes Compra de Suprimentos"));
+    B_Localiza->setText(tq("Localiza"));
+    B_Localiza->setToolTip(tq("Atualiza Tela"));
+    B_EnviarConvites->setText(tq("Enviar Convites"));
+    B_EnviarConvites->setToolTip(tq("Enviar convites da orden de compra "));
     lblProcesso_->setText(tq("Processo Compra"));
     lblAbertura_->setText(tq("Data Abertura"));
+    lblOrdemCompra_->setText(tq("Ordem Compra"));
     lblDescricao_->setText(tq("Descrição"));
     lblLocal_->setText(tq("Local Entrega"));
     DBCheckBoxRedespacho->setText(tq("Redespacho"));
+    lblDestino->setText(tq("Destino"));
+    btnInicioFornecedores->setToolTip(tq("Inicio dos Fornecedores"));
+    btnIncluirSolicitacao->setText(tq("Incluir Solicitação"));
+    btnExcluirSolicitacao->setText(tq("Excluir Solicitação"));
+    btnIncluirParticipante->setText(tq("Incluir Participante"));
+    for (int linha = 0; linha < Linhas; ++linha)
+        rotulosTermos_[linha]->setText(*kRotulosTermos[linha] ? tq(kRotulosTermos[linha]) : QString());
+    const std::pair<const char*, const char*> titulos[] = {
+        {"grdMaterialNOME_MATERIAL", "Material"}, {"grdMaterialQUANTIDADE_SOLICITACAO", "Qtde"},
+        {"grdMaterialCODIGO_UNIDADE_MEDIDA", "Und"}};
+    for (const auto& [coluna, titulo] : titulos)
+        grdMaterial->setColumnCaption(grdMaterial->findColumn(QLatin1String(coluna)), tq(titulo));
+    grdValorIdeal->setColumnCaption(0, tq("Valor Ideal"));
+    for (ColunaFornecedor* c : colunas_)
+        c->retranslate();
+    aplicaEstado();
 }
 
-// The editors follow the query the list handed over.
-void TF_CotacaoCompraDetalhe::vinculaCampos()
+// Header editors follow the process the list handed over.
+void TF_CotacaoCompraDetalhe::vinculaProcesso()
 {
     DBEditProcessoCompra->setField(MainTable, QStringLiteral("PROCESSO_COMPRA"));
     DBEditDataAbertura->setField(MainTable, QStringLiteral("DATA_ABERTURA"));
+    DBEditOrdemCompra->setField(MainTable, QStringLiteral("ORDEM_COMPRA"));
     DBEditDescricao->setField(MainTable, QStringLiteral("DESCRICAO"));
     DBEditLocalEntrega->setField(MainTable, QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"));
-    DBEditDescricaoLocal->setField(MainTable, QStringLiteral("DESCRICAO_LOCAL"));
+    DBTextDescricaoLocal->setField(MainTable, QStringLiteral("DESCRICAO_LOCAL"));
     DBCheckBoxRedespacho->setField(MainTable, QStringLiteral("REDESPACHO"));
+    txtDestino->setText(NomeEmpresa(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()));
 }
 
 void TF_CotacaoCompraDetalhe::showEvent(QShowEvent* event)
 {
-    vinculaCampos();
+    vinculaProcesso();
     TF_DetailGrid2::showEvent(event);
+}
+
+void TF_CotacaoCompraDetalhe::FormShow()
+{
+    setWindowState(windowState() | Qt::WindowMaximized);
+    Espera espera(this);
+    FInserindoFornecedor = false;
+    FItensRastreados = -1;
+    const auto funcionario = AbreQuery(QStringLiteral(
+        "select /*PRG# 7131*/ permite_prorrogar_entr_venc from kolmo_rh.funcionario where upper(username) = upper(user)"));
+    v_permiteAlterar = funcionario->isEmpty() ? 0 : static_cast<int>(funcionario->field(0).asInteger());
+    Q_Parametros.close();
+    Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    Q_Parametros.open();
+    descricaoPrazoEntrega_ = Q_Parametros.isEmpty() ? QString() : Q_Parametros.fieldByName(QStringLiteral("descricao_prazo_entrega")).asString();
+
+    const int n = TotalFornecedores();
+    for (int k = 1; k <= n; ++k) {
+        CriaComponentesFornecedor(k);
+        coluna(k)->ComboProposta->clear();
+        coluna(k)->ComboProposta->addItems(ItensTipoEnvio().split(QLatin1Char('\n')));
+    }
+    MontaConsultaMateriais();
+    OpenQueryFornecedor();
+    for (int k = 1; k <= n; ++k)
+        fretePorContaClick(*coluna(k));
+    leEstado();
+    aplicaEstado();
+    AtualizaGradesFornecedores();
+    sbFornecedores->horizontalScrollBar()->setValue(0);
+}
+
+void TF_CotacaoCompraDetalhe::B_LocalizaClick()
+{
+    Espera espera(this);
+    MontaConsultaMateriais();
+    OpenQueryFornecedor();
+    AtualizaGradesFornecedores();
+}
+
+// Closing saves what the buyer typed (when no winner exists) and refreshes the list.
+void TF_CotacaoCompraDetalhe::closeEvent(QCloseEvent* event)
+{
+    TF_DetailGrid2::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    platform::guard(this, [this] {
+        if (!existemVencedores()) {
+            if (Q_Material.isActive() && (Q_Material.updatesPending() || RegistroAlterado(&Q_Material))) {
+                Q_Material.edit();
+                Q_Material.post();
+            }
+            AtualizaDadosFornecedor(0);
+        }
+    });
+    if (F_CotacaoCompra)
+        platform::guard(F_CotacaoCompra, [] { F_CotacaoCompra->B_LocalizaClick(); });
+}
+
+int TF_CotacaoCompraDetalhe::TotalFornecedores(bool)
+{
+    consulta_->setProcesso(LeProcessoCotacao(*MainTable));
+    return consulta_->TotalFornecedores();
+}
+
+QObject* TF_CotacaoCompraDetalhe::BuscaComponenteFornecedor(const QString& nome) const
+{
+    return findChild<QObject*>(nome);
+}
+
+QString TF_CotacaoCompraDetalhe::SufixoNomeComponente(const QString& nome)
+{
+    const qsizetype sublinhado = nome.lastIndexOf(QLatin1Char('_'));
+    return sublinhado < 0 ? nome : nome.mid(sublinhado);
+}
+
+ColunaFornecedor* TF_CotacaoCompraDetalhe::coluna(int k) const
+{
+    return k >= 1 && k <= static_cast<int>(colunas_.size()) ? colunas_[k - 1] : nullptr;
+}
+
+QString TF_CotacaoCompraDetalhe::ItensTipoEnvio() const
+{
+    QStringList itens{tq("Impresso"), tq("E-Mail")};
+    if (!Q_Parametros.isEmpty() && Q_Parametros.fieldByName(QStringLiteral("UTILIZA_PROCESSO_WEB")).asFloat() != 0)
+        itens << tq("Web");
+    return itens.join(QLatin1Char('\n'));
+}
+
+bool TF_CotacaoCompraDetalhe::existemVencedores()
+{
+    if (!MainTable || MainTable->fieldByName(QStringLiteral("id_cotacao_compra")).isNull())
+        return false;
+    db::Query vencedor;
+    vencedor.setSql({QStringLiteral("select /*PRG# 7131*/ 1"),
+                     QStringLiteral("  from kolmo_mat.cotacao_compra_material cm"),
+                     QStringLiteral("  join kolmo_mat.cotacao_compra_fornecedor cf"),
+                     QStringLiteral("    on cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor"),
+                     QStringLiteral(" where cf.id_cotacao_compra = :id_cotacao_compra"),
+                     QStringLiteral("   and cm.vencedor = 1"),
+                     QStringLiteral(" limit 1")});
+    vencedor.paramByName(QStringLiteral("id_cotacao_compra")).setAsFloat(MainTable->fieldByName(QStringLiteral("id_cotacao_compra")).asFloat());
+    vencedor.open();
+    return !vencedor.isEmpty();
 }

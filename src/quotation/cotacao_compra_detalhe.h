@@ -1,35 +1,159 @@
 #pragma once
 
 #include "framework/detail_grid2.h"
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
 
+#include <memory>
+#include <vector>
+
+class ColunaFornecedor;
+class ConsultaMateriais;
+class QLabel;
+class QScrollArea;
+class QHBoxLayout;
+class TF_Loading;
 namespace ui {
 class DbCheckBox;
 class DbDateEdit;
 class DbEdit;
+class DbGrid;
+class DbText;
 }  // namespace ui
 
-// "Detalhes Compra de Suprimentos": one purchase process of the list, its header and quotation.
+// "Detalhes Compra de Suprimentos": the quotation map of one purchase process. The materials
+// run down the left; every participant has a column of prices beside them, under which its
+// commercial terms and actions stand.
 class TF_CotacaoCompraDetalhe : public TF_DetailGrid2 {
     Q_OBJECT
 
 public:
-    explicit TF_CotacaoCompraDetalhe(QWidget* parent = nullptr);
+    enum class Estado { Cotando, VencedoresApurados, Encerrada };
 
+    explicit TF_CotacaoCompraDetalhe(QWidget* parent = nullptr);
+    ~TF_CotacaoCompraDetalhe() override;
+
+    // Form state.
+    int FUltimoIndiceFornecedorCriado = 0;
+    bool FInserindoFornecedor = false;
+    bool FConsultandoMaterial = false;
+    int FItensRastreados = -1;
+    int v_permiteAlterar = 0;
+    bool v_informouJustificativa = false;
+    QVariant oldCondicaoPagamento;
+    db::Bookmark BookMarkMat = 0;
+
+    db::Query Q_Material;
+    db::Query Q_Parametros;
+    db::Query Q_OrdemCompra;
+
+    // Toolbar.
+    QToolButton* B_Localiza;
+    QToolButton* B_EnviarConvites;
+    QToolButton* B_ObterVencedor;
+    QToolButton* B_FecharCompra;
+
+    // Process header.
     ui::DbEdit* DBEditProcessoCompra;
     ui::DbDateEdit* DBEditDataAbertura;
+    ui::DbEdit* DBEditOrdemCompra;
     ui::DbEdit* DBEditDescricao;
     ui::DbEdit* DBEditLocalEntrega;
-    ui::DbEdit* DBEditDescricaoLocal;
+    QToolButton* btnLocalEntregaProcesso;
+    ui::DbText* DBTextDescricaoLocal;
     ui::DbCheckBox* DBCheckBoxRedespacho;
+    QLabel* lblDestino;
+    QLabel* txtDestino;
+    QToolButton* btnInicioFornecedores;
+
+    // Left column, ideal value, suppliers.
+    QToolButton* btnIncluirSolicitacao;
+    QToolButton* btnExcluirSolicitacao;
+    QLabel* imgBRC;
+    QToolButton* btnIncluirParticipante;
+    ui::DbGrid* grdMaterial;
+    ui::DbGrid* grdValorIdeal;
+    QScrollArea* sbFornecedores;
+
+    int TotalFornecedores(bool forcaAtualizacao = false);
+    QObject* BuscaComponenteFornecedor(const QString& nome) const;
+    static QString SufixoNomeComponente(const QString& nome);
+    void CriaComponentesFornecedor(int k);
+    void OrganizaPaineisFornecedores(bool ocultaTodos);
+    void OpenQueryFornecedor();
+    void AtualizaGradesFornecedores();
+    QString ItensTipoEnvio() const;
+    void HabilitaDesabilitaBotaoVencedor();
+    void MontaConsultaMateriais();
+    void RecalculaTotalItem();
+    // Recomputes a participant's total, putting it in edit; does not save.
+    void ValorTotalFornecedor(db::Query& fornecedor);
+    // Saves participant k when it is in edit (0: every participant in edit).
+    void AtualizaDadosFornecedor(int k);
+    void EncerrarCotacao(int k);
+    void B_LocalizaClick();
+
+    // -1 for no supplier; 0 without a homologation in force; else the homologation's id.
+    int VerificaHologBRCFornecedor(double codigoFornecedor);
+
+    ColunaFornecedor* coluna(int k) const;
+    Estado estado() const { return estado_; }
+    bool existemVencedores();
 
 protected:
+    void FormShow() override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslate() override;
 
 private:
-    void vinculaCampos();
-    class QLabel* lblProcesso_;
-    class QLabel* lblAbertura_;
-    class QLabel* lblDescricao_;
-    class QLabel* lblLocal_;
+    // Layout.
+    QWidget* criaCabecalho();
+    QWidget* criaColunaEsquerda();
+    QWidget* criaColunaValorIdeal();
+    QWidget* criaAreaFornecedores();
+    void vinculaProcesso();
+    void conectaColuna(ColunaFornecedor& c);
+
+    // State of the map.
+    void leEstado();
+    void aplicaEstado();
+    void fornecedorAposAbrir(ColunaFornecedor& c);
+    void atualizaImagemStatus(ColunaFornecedor& c);
+    void mostraTipoEnvio(ColunaFornecedor& c);
+
+    // Material query.
+    void ligaConsultaMateriais();
+    void materialAposAbrir();
+    QString dicaCelula(int k, int row, const QString& campo);
+    QString dicaMaterial(int row);
+
+    // Supplier terms.
+    void fornecedorAntesDeGravar(ColunaFornecedor& c);
+    void fornecedorAposGravar(ColunaFornecedor& c);
+    void fretePorContaClick(ColunaFornecedor& c);
+    void moedaSaida(ColunaFornecedor& c);
+    void localEntregaSaida(ColunaFornecedor& c);
+    void condicaoPagamentoSaida(ColunaFornecedor& c);
+    void pesquisaMoeda(ColunaFornecedor& c);
+    void pesquisaLocalEntrega(ColunaFornecedor& c);
+    void pesquisaLocalEntregaProcesso();
+    void cadastroCondicoesPagamento();
+    void salvaMaterial();
+    void recarregaFornecedor(ColunaFornecedor& c);
+
+    std::unique_ptr<ConsultaMateriais> consulta_;
+    std::vector<ColunaFornecedor*> colunas_;
+    QHBoxLayout* areaLayout_;
+    QWidget* areaFornecedores_;
+    QWidget* bandaTermos_;
+    Estado estado_ = Estado::Cotando;
+    QString descricaoPrazoEntrega_;
+    QList<QLabel*> rotulosTermos_;
+    QLabel* lblProcesso_;
+    QLabel* lblAbertura_;
+    QLabel* lblOrdemCompra_;
+    QLabel* lblDescricao_;
+    QLabel* lblLocal_;
 };

@@ -1,0 +1,131 @@
+// Opening the quotation map's material statement on big quotations: for 5 x 50, 20 x 500 and
+// 50 x 2,000 participants x materials (each process made by db/demo/map_scale.sql), the
+// material query opened through ConsultaMateriais next to the same statement run by psql
+// (its own timing: server, transfer and formatting), in the same run. Best of three each.
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "quotation/comando_consulta_materiais.h"
+#include "quotation/consulta_materiais.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const int kVezes = 3;
+
+struct Tamanho {
+    int participantes;
+    int materiais;
+};
+
+double melhorTempo(const std::function<void()>& executa)
+{
+    double melhor = 1e9;
+    for (int i = 0; i < kVezes; ++i) {
+        QElapsedTimer relogio;
+        relogio.start();
+        executa();
+        melhor = std::min(melhor, relogio.nsecsElapsed() / 1e9);
+    }
+    return melhor;
+}
+
+QByteArray psql(const QString& conninfo, const QStringList& argumentos, const QByteArray& entrada = {})
+{
+    QProcess processo;
+    processo.start(QStringLiteral("psql"), QStringList{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                                                       QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-d"), conninfo}
+                                               + argumentos);
+    processo.write(entrada);
+    processo.closeWriteChannel();
+    processo.waitForFinished(-1);
+    if (processo.exitCode() != 0)
+        qFatal("psql: %s", processo.readAllStandardError().constData());
+    return processo.readAllStandardOutput();
+}
+
+// Makes the process with db/demo/map_scale.sql; its year and number.
+std::pair<int, int> criaProcesso(const QString& conninfo, const Tamanho& t)
+{
+    const QString saida = QString::fromUtf8(psql(
+        conninfo, {QStringLiteral("-1"), QStringLiteral("-At"), QStringLiteral("-v"), QStringLiteral("participantes=%1").arg(t.participantes),
+                   QStringLiteral("-v"), QStringLiteral("materiais=%1").arg(t.materiais), QStringLiteral("-f"),
+                   QStringLiteral(KOLMO_SOURCE_DIR "/db/demo/map_scale.sql")}));
+    const QStringList processo = saida.trimmed().split(QLatin1Char('/'));
+    return {processo.value(0).toInt(), processo.value(1).toInt()};
+}
+
+ProcessoCotacao processo(int ano, int numero)
+{
+    db::Query query;
+    query.setSql({QStringLiteral("select p.*, c.id_cotacao_compra"),
+                  QStringLiteral("  from kolmo_mat.processo_compra p"),
+                  QStringLiteral("  join kolmo_mat.cotacao_compra c using (ano_processo, numero_processo)"),
+                  QStringLiteral(" where p.ano_processo = :ano and p.numero_processo = :numero")});
+    query.paramByName(QStringLiteral("ano")).setAsInteger(ano);
+    query.paramByName(QStringLiteral("numero")).setAsInteger(numero);
+    query.open();
+    return LeProcessoCotacao(query);
+}
+
+// The statement as psql runs it: the parameters become psql variables.
+QByteArray scriptPsql(int participantes)
+{
+    QString comando = ComandoConsultaMateriais(participantes).join(QLatin1Char('\n'));
+    comando.replace(QStringLiteral(":converter"), QStringLiteral(":'converter'"))
+        .replace(QStringLiteral(":data_base"), QStringLiteral("CAST(:'data_base' AS date)"));
+    QByteArray script = "\\timing on\n\\o /dev/null\n";
+    for (int i = 0; i < kVezes; ++i)
+        script += comando.toUtf8() + ";\n";
+    return script;
+}
+
+double melhorTempoPsql(const QString& conninfo, const ProcessoCotacao& p, int participantes)
+{
+    const QString saida = QString::fromUtf8(psql(
+        conninfo,
+        {QStringLiteral("-v"), QStringLiteral("ano_processo=%1").arg(p.anoProcesso), QStringLiteral("-v"),
+         QStringLiteral("numero_processo=%1").arg(p.numeroProcesso), QStringLiteral("-v"),
+         QStringLiteral("converter=%1").arg(ConsultaMateriais::ConverterCotacao(p.idCotacaoCompra)), QStringLiteral("-v"),
+         QStringLiteral("data_base=%1").arg(p.dataAbertura.toString(Qt::ISODate))},
+        scriptPsql(participantes)));
+    double melhor = 1e9;
+    static const QRegularExpression tempo(QStringLiteral("Time: ([0-9.]+) ms"));
+    for (auto m = tempo.globalMatch(saida); m.hasNext();)
+        melhor = std::min(melhor, m.next().captured(1).toDouble() / 1000);
+    return melhor;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString conninfo = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    auto connection = db::Connection::open(conninfo);
+    db::registerDatabase(db::kMainDatabase, connection.get());
+
+    std::printf("%-24s %6s %10s %12s %12s %8s\n", "participants x materials", "rows", "columns", "class (s)", "psql (s)",
+                "class/psql");
+    for (const Tamanho& t : {Tamanho{5, 50}, Tamanho{20, 500}, Tamanho{50, 2000}}) {
+        const auto [ano, numero] = criaProcesso(conninfo, t);
+        const ProcessoCotacao p = processo(ano, numero);
+
+        db::Query Q_Material;
+        ConsultaMateriais materiais(Q_Material);
+        materiais.setProcesso(p);
+        const double classe = melhorTempo([&] {
+            materiais.MontaConsultaMateriais();
+            materiais.DepoisDeAbrir();
+        });
+        const double psql = melhorTempoPsql(conninfo, p, materiais.fornecedoresNaConsulta());
+        std::printf("%10d x %-11d %6d %10d %12.3f %12.3f %7.2fx\n", t.participantes, t.materiais, Q_Material.recordCount(),
+                    Q_Material.fieldCount(), classe, psql, classe / psql);
+    }
+    return 0;
+}

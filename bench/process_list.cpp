@@ -1,0 +1,69 @@
+// Refreshing "Compra de Suprimentos" over the scaled demo (10,000 processes and more): the list
+// form's refresh (key list, statement, rows into the grid) next to the same statement run by
+// psql, in the same run. Best of five each.
+#include "module/rotinas.h"
+#include "platform/db/connection.h"
+#include "platform/sql_resource.h"
+#include "platform/widgets/date_edit.h"
+#include "quotation/cotacao_compra.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double bestSeconds(const std::function<void()>& run)
+{
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, timer.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString conninfo = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    auto connection = db::Connection::open(conninfo);
+    db::registerDatabase(db::kMainDatabase, connection.get());
+    connection->exec(QStringLiteral("call kolmo.pkg_kolmo__set_empresa(1)"));
+
+    TF_CotacaoCompra list;
+    list.show();
+    list.cxDateEdit1->setDate(QDate(2000, 1, 1));
+    list.cxDateEdit2->setDate(QDate(2100, 1, 1));
+    for (QCheckBox* box : list.findChildren<QCheckBox*>())
+        box->setChecked(true);
+    const double form = bestSeconds([&] { list.B_LocalizaClick(); });
+    const int rows = list.Q_Maintable.recordCount();
+
+    QString statement = platform::sqlResource(QStringLiteral(":/sql/quotation/processos.sql")).join(QLatin1Char('\n'));
+    statement.replace(QStringLiteral(":codigo_empresa"), QStringLiteral("1"))
+        .replace(QStringLiteral(":data_inicial"), QStringLiteral("date '2000-01-01'"))
+        .replace(QStringLiteral(":data_final"), QStringLiteral("date '2100-01-01'"));
+    const QString script = QStringLiteral("insert into kolmo.clausula_in (chave, numero) select 99, generate_series(1, 9);\n")
+                           + statement + QStringLiteral(";\n");
+    const double psql = bestSeconds([&] {
+        QProcess process;
+        process.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                               QStringLiteral("-d"), conninfo, QStringLiteral("-c"), script});
+        process.waitForFinished(-1);
+    });
+
+    std::printf("processes listed: %d\n", rows);
+    std::printf("list refresh (form) : %.3f s\n", form);
+    std::printf("same statement, psql: %.3f s (connection and process start included)\n", psql);
+    std::printf("form / psql: %.2fx\n", form / psql);
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "pesquisa_global2.h"
+
+#include "platform/gui/action_guard.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
+    : PesquisaLivre({QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                     QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                     QStringLiteral(">="), QStringLiteral("<>")},
+                    parent)
+{
+    B_Pesquisa = novoBotaoPesquisa();
+    arrumaPainel({B_Pesquisa, ComboBox1, ComboBox2, Word_Search, RadioMinuscula, RadioMaiuscula, RadioIdentico});
+    connect(B_Pesquisa, &QPushButton::clicked, this, platform::guarded(this, &TF_PesquisaGlobal2::B_PesquisaClick));
+    Localizar1 = setBotaoLocalizar(B_Pesquisa, Panel1, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"));
+}
+
+QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style)
+{
+    this->ResultField = ResultField;
+    preparaPesquisa(SQL.split(QLatin1Char('\n')), DefaultField, DefaultOperator, Style, QString());
+    return escolhe();
+}
+
+void TF_PesquisaGlobal2::FormShow()
+{
+    if (!Panel1->isHidden())
+        Word_Search->setFocus();
+}

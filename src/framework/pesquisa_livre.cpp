@@ -1,0 +1,172 @@
+#include "pesquisa_livre.h"
+
+#include "platform/errors.h"
+#include "platform/gui/wait_cursor.h"
+#include "platform/widgets/db_grid.h"
+#include "sql_ordering.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
+const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
+
+qsizetype ultimaLinhaCom(const QStringList& sql, const QString& marker)
+{
+    for (qsizetype i = sql.size() - 1; i >= 0; --i)
+        if (sql[i].contains(marker))
+            return i;
+    return -1;
+}
+
+QString entreAspas(const QString& coluna) { return QLatin1Char('"') + coluna + QLatin1Char('"'); }
+
+// A column compared as a text: dates as the grid shows them, other types through a cast.
+QString comoTexto(const QString& coluna, const db::Field* campo)
+{
+    const QString expressao = entreAspas(coluna);
+    switch (campo ? campo->dataType() : db::DataType::String) {
+    case db::DataType::String:
+        return expressao;
+    case db::DataType::Date:
+        return QStringLiteral("to_char(%1, 'DD/MM/YYYY')").arg(expressao);
+    case db::DataType::DateTime:
+        return QStringLiteral("to_char(%1, 'DD/MM/YYYY HH24:MI:SS')").arg(expressao);
+    default:
+        return QStringLiteral("CAST(%1 AS text)").arg(expressao);
+    }
+}
+
+// The operators that compare texts with LIKE; the others compare values.
+bool comparaTextos(const QString& operador)
+{
+    return operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado")
+           || operador == QLatin1String("Finalizado");
+}
+
+}  // namespace
+
+const QString PesquisaLivre::kParametro = QStringLiteral("valor_pesquisa_global");
+
+PesquisaLivre::Condicao PesquisaLivre::Predicado(const QString& Operador, const QString& Valor)
+{
+    const QString parametro = QLatin1Char(':') + kParametro;
+    if (Operador == QLatin1String("Contendo"))
+        return {QStringLiteral("LIKE ") + parametro, QLatin1Char('%') + Valor + QLatin1Char('%')};
+    if (Operador == QLatin1String("Iniciado"))
+        return {QStringLiteral("LIKE ") + parametro, Valor + QLatin1Char('%')};
+    if (Operador == QLatin1String("Finalizado"))
+        return {QStringLiteral("LIKE ") + parametro, QLatin1Char('%') + Valor};
+    static const QStringList comparacoes = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="),
+                                            QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
+    if (!comparacoes.contains(Operador))
+        throw platform::Error(QStringLiteral("Operador de pesquisa desconhecido: %1").arg(Operador));
+    return {Operador + QLatin1Char(' ') + parametro, Valor};
+}
+
+PesquisaLivre::PesquisaLivre(const QStringList& operadores, QWidget* parent) : PesquisaDialog(parent)
+{
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboBox2 = new QComboBox(Panel1);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems(operadores);
+    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
+    RadioMaiuscula->setChecked(true);
+    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
+    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
+}
+
+QAction* PesquisaLivre::setBotaoLocalizar(QAbstractButton* button, QWidget* enterOwner, const QString& enterName,
+                                          const QString& enterCaption)
+{
+    botaoLocalizar_ = button;
+    button->setEnabled(!Word_Search->text().isEmpty());
+    connect(Word_Search, &QLineEdit::textChanged, button,
+            [button](const QString& text) { button->setEnabled(!text.isEmpty()); });
+    setBotaoPesquisa(button);
+    QAction* enter = addEnterAction(enterOwner, enterName, enterCaption);
+    connect(enter, &QAction::triggered, button, &QAbstractButton::click);
+    return enter;
+}
+
+void PesquisaLivre::preparaPesquisa(const QStringList& sql, int defaultField, int defaultOperator, pgStyle style,
+                                    const QString& orderField)
+{
+    QStringList consulta = QStringList{QStringLiteral("SELECT * FROM (")} + sql;
+    consulta << QStringLiteral(") PESQUISA") << kWhereMarker << kOrderByMarker;
+    if (!orderField.trimmed().isEmpty())
+        consulta << orderByCampo(orderField.trimmed());
+    Query.setSql(consulta);
+    Query.open();
+
+    const bool barra = style == pgWordSearch;
+    Panel1->setVisible(barra);
+    botaoLocalizar_->setVisible(barra);
+    Pesquisar1->setEnabled(barra);
+    if (!barra)
+        return;
+    ComboBox1->clear();
+    for (int i = 0; i < Query.fieldCount(); ++i)
+        ComboBox1->addItem(Query.field(i).name());
+    ComboBox1->setCurrentIndex(defaultField - 1);
+    ComboBox2->setCurrentIndex(defaultOperator - 1);
+}
+
+QString PesquisaLivre::comCaixa(const QString& expressao) const
+{
+    if (RadioMaiuscula->isChecked())
+        return QStringLiteral("Upper(%1)").arg(expressao);
+    if (RadioMinuscula->isChecked())
+        return QStringLiteral("Lower(%1)").arg(expressao);
+    return expressao;
+}
+
+void PesquisaLivre::pesquisa()
+{
+    platform::WaitCursor wait;
+    QString texto = Word_Search->text();
+    if (RadioMaiuscula->isChecked())
+        texto = texto.toUpper();
+    else if (RadioMinuscula->isChecked())
+        texto = texto.toLower();
+    const QString coluna = ComboBox1->currentText();
+    const QString operador = ComboBox2->currentText();
+    const Condicao condicao = Predicado(operador, texto.trimmed());
+    // Letter case modes compare texts, as do the LIKE operators. Compared as it is, the column
+    // takes the value in its own type (a date typed dd/mm/yyyy, a number with a decimal comma); a
+    // value it cannot hold stops here, the list as it was.
+    const bool textual = comparaTextos(operador) || !RadioIdentico->isChecked();
+    const db::Field* campo = Query.findField(coluna);
+    const db::DataType tipo = textual || !campo ? db::DataType::String : campo->dataType();
+    const QVariant valor = db::convertTo(tipo, condicao.valor);
+    const QString expressao = comCaixa(textual ? comoTexto(coluna, campo) : entreAspas(coluna));
+
+    // The previous condition goes with its marker: one condition line however often one searches.
+    QStringList sql = Query.sql();
+    const qsizetype where = ultimaLinhaCom(sql, kWhereMarker);
+    const qsizetype orderBy = ultimaLinhaCom(sql, kOrderByMarker);
+    if (orderBy > where)
+        sql.remove(where, orderBy - where);
+    sql.insert(where, kWhereMarker);
+    sql.insert(where + 1, QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + condicao.sql);
+    Query.setSql(sql);
+    db::Param& parametro = Query.paramByName(kParametro);
+    parametro.clear();
+    parametro.setDataType(tipo);
+    parametro.setValue(valor);
+    Query.open();
+}
+
+void PesquisaLivre::DBGrid1TitleClick(int column)
+{
+    reordenaConsulta(Query, orderByCampo(DBGrid1->column(column).fieldName), WhereMarker::WhenNoWhere);
+}

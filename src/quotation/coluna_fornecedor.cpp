@@ -1,0 +1,334 @@
+#include "coluna_fornecedor.h"
+
+#include "cotacao_compra_detalhe.h"
+#include "layout_termos.h"
+#include "platform/sql_resource.h"
+#include "platform/widgets/db_combo_box.h"
+#include "platform/widgets/db_date_edit.h"
+#include "platform/widgets/db_edit.h"
+#include "platform/widgets/db_grid.h"
+#include "platform/widgets/db_lookup_combo_box.h"
+#include "platform/widgets/db_memo.h"
+#include "platform/widgets/db_radio_group.h"
+#include "platform/widgets/db_text.h"
+#include "translation.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using namespace layout_termos;
+
+constexpr int kLargura = 380;
+
+QToolButton* botao(QWidget* parent, const QString& texto = {})
+{
+    auto* b = new QToolButton(parent);
+    b->setText(texto);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void pinta(QWidget* w, const QColor& cor)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, cor);
+    p.setColor(QPalette::Base, cor);
+    w->setPalette(p);
+}
+
+// The grid column of one field of participant k: the field name is the stem followed by k.
+ui::GridColumn colunaPreco(const QString& grade, const char* stem, int k, int largura)
+{
+    ui::GridColumn c;
+    c.fieldName = QLatin1String(stem) + QString::number(k);
+    c.name = grade + QLatin1String(stem) + QString::number(k);
+    c.width = largura;
+    return c;
+}
+
+}  // namespace
+
+ColunaFornecedor::ColunaFornecedor(TF_CotacaoCompraDetalhe& mapa, int k_, QWidget* parent) : QFrame(parent), k(k_)
+{
+    setFixedWidth(kLargura);
+    setFrameShape(QFrame::StyledPanel);
+    pinta(this, corColuna());
+
+    Upd_Fornecedor.modifySql = platform::sqlResource(QStringLiteral(":/sql/quotation/participante_update.sql"));
+    Upd_Fornecedor.deleteSql = platform::sqlResource(QStringLiteral(":/sql/quotation/participante_delete.sql"));
+    Q_Fornecedor.setCachedUpdates(true);
+    Q_Fornecedor.setUpdateObject(&Upd_Fornecedor);
+    Q_Fornecedor.setSql(platform::sqlResource(QStringLiteral(":/sql/quotation/participante.sql")));
+    Q_PrazoPagamento.setSql(platform::sqlResource(QStringLiteral(":/sql/quotation/prazo_pagamento.sql")));
+    for (db::Query* q : {&Q_Fornecedor, &Q_PrazoPagamento})
+        q->setParent(this);
+
+    pnlMovimentacao = new QWidget(this);
+    pnlMovimentacao->setFixedHeight(16);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(pnlMovimentacao);
+    layout->addWidget(criaCabecalho());
+    criaGrade(mapa);
+    layout->addWidget(cxGridFor, 1);
+    layout->addWidget(criaTermos());
+    layout->addWidget(criaBotoes());
+    nomeia();
+    retranslate();
+    hide();
+}
+
+// The queries go before the editors bound to them: no handler of the map may run meanwhile.
+ColunaFornecedor::~ColunaFornecedor() { rdgFretePorConta->onChange = {}; }
+
+QColor ColunaFornecedor::corColuna() const { return k % 2 ? QColor(215, 255, 255) : QColor(255, 255, 206); }
+QColor ColunaFornecedor::corCabecalho() const { return k % 2 ? QColor(0, 255, 255) : QColor(255, 255, 0); }
+QColor ColunaFornecedor::corVencedor() const { return k % 2 ? QColor(0, 255, 255) : QColor(255, 255, 128); }
+
+bool ColunaFornecedor::emEdicao() const
+{
+    return Q_Fornecedor.state() == db::State::Edit || Q_Fornecedor.state() == db::State::Insert;
+}
+
+QWidget* ColunaFornecedor::criaCabecalho()
+{
+    PanelFornecedor = new QFrame(this);
+    PanelFornecedor->setFixedHeight(40);
+    pinta(PanelFornecedor, corCabecalho());
+    txtRazaoFornecedor = new QLabel(PanelFornecedor);
+    txtRazaoFornecedor->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    txtRazaoFornecedor->setCursor(Qt::PointingHandCursor);
+    txtVendedorFornecedor = new QLabel(PanelFornecedor);
+    pnlBotoesFornecedor = new QWidget(PanelFornecedor);
+    pnlBotoesFornecedor->setFixedWidth(32 * 2);
+    btnExcluiFornecedor = botao(pnlBotoesFornecedor, QStringLiteral("X"));
+    imgFornecedor = new QLabel(pnlBotoesFornecedor);
+    imgFornecedor->setFixedSize(24, 24);
+    auto* botoes = new QHBoxLayout(pnlBotoesFornecedor);
+    botoes->setContentsMargins(0, 0, 0, 0);
+    botoes->addWidget(imgFornecedor);
+    botoes->addWidget(btnExcluiFornecedor);
+    auto* nomes = new QVBoxLayout;
+    nomes->setSpacing(0);
+    nomes->addWidget(txtRazaoFornecedor);
+    nomes->addWidget(txtVendedorFornecedor);
+    auto* layout = new QHBoxLayout(PanelFornecedor);
+    layout->setContentsMargins(4, 2, 2, 2);
+    layout->addLayout(nomes, 1);
+    layout->addWidget(pnlBotoesFornecedor);
+    return PanelFornecedor;
+}
+
+void ColunaFornecedor::criaGrade(const TF_CotacaoCompraDetalhe& mapa)
+{
+    cxGridFor = new ui::DbGrid(this);
+    const QString grade = QStringLiteral("cxGridFor_") + QString::number(k);
+    cxGridFor->setQuery(const_cast<db::Query*>(&mapa.Q_Material));
+    cxGridFor->view()->verticalHeader()->setDefaultSectionSize(kAlturaGrade);
+    const std::pair<const char*, int> campos[] = {
+        {"QUANTIDADE_COMPRA_", 44}, {"VALOR_UNITARIO_", 60}, {"PERCENTUAL_ICMS_", 38}, {"VALOR_IMPOSTO_", 36},
+        {"VALOR_ICMS_ST_", 34},     {"TIPO_IMPOSTO_", 30},   {"VALOR_ACRESCIMO_", 40}, {"VALOR_DESCONTO_", 36},
+        {"VALOR_TOTAL_", 60},       {"MARCA_", 60},
+    };
+    for (const auto& [stem, largura] : campos) {
+        ui::GridColumn c = colunaPreco(grade, stem, k, largura);
+        if (QLatin1String(stem) == QLatin1String("TIPO_IMPOSTO_"))
+            c.pickList = {QStringLiteral("%"), QStringLiteral("$")};
+        cxGridFor->addColumn(c);
+    }
+    ui::GridColumn vencedor;
+    vencedor.fieldName = QStringLiteral("VENCEDOR");
+    vencedor.name = grade + QStringLiteral("VENCEDOR");
+    vencedor.visible = false;
+    cxGridFor->addColumn(vencedor);
+    ui::GridColumn vencedorK = colunaPreco(grade, "VENCEDOR_", k, 20);
+    vencedorK.visible = false;
+    cxGridFor->addColumn(vencedorK);
+    pinta(cxGridFor->view(), corColuna());
+}
+
+QWidget* ColunaFornecedor::criaTermos()
+{
+    PanelFornecedorCotacao = new QFrame(this);
+    PanelFornecedorDados = new QWidget(PanelFornecedorCotacao);
+    auto* grade = new QGridLayout(PanelFornecedorDados);
+    grade->setContentsMargins(2, 0, 2, 0);
+    grade->setVerticalSpacing(0);
+    for (int linha = 0; linha < FormatoEnvio; ++linha)
+        grade->setRowMinimumHeight(linha, kAltura[linha]);
+
+    edtLocalEntrega = new ui::DbEdit(PanelFornecedorDados);
+    edtLocalEntrega->setFixedWidth(50);
+    btnLocalEntrega = botao(PanelFornecedorDados, QStringLiteral("..."));
+    txtLocalEntrega = new ui::DbText(PanelFornecedorDados);
+    edtPrazoEntrega = new ui::DbEdit(PanelFornecedorDados);
+    edtPrazoEntrega->setFixedWidth(50);
+    txtPrazoEntrega = new QLabel(PanelFornecedorDados);
+    edtValidade = new ui::DbDateEdit(PanelFornecedorDados);
+    cmbPrazoPagamento = new ui::DbLookupComboBox(PanelFornecedorDados);
+    btnCadastroPrazoPagamento = botao(PanelFornecedorDados, QStringLiteral("..."));
+    edtMoeda = new ui::DbEdit(PanelFornecedorDados);
+    edtMoeda->setFixedWidth(50);
+    btnMoeda = botao(PanelFornecedorDados, QStringLiteral("..."));
+    txtMoeda = new ui::DbText(PanelFornecedorDados);
+    rdgFretePorConta = new ui::DbRadioGroup(PanelFornecedorDados);
+    rdgFretePorConta->setColumns(3);
+    edtValorFrete = new ui::DbEdit(PanelFornecedorDados);
+    edtObservacao = new ui::DbMemo(PanelFornecedorDados);
+    btnObservacao = botao(PanelFornecedorDados, QStringLiteral("..."));
+    edtDesconto = new ui::DbEdit(PanelFornecedorDados);
+    edtTipoDesconto = new ui::DbComboBox(PanelFornecedorDados);
+    edtAcrescimo = new ui::DbEdit(PanelFornecedorDados);
+    edtTipoAcrescimo = new ui::DbComboBox(PanelFornecedorDados);
+    for (ui::DbComboBox* tipo : {edtTipoDesconto, edtTipoAcrescimo})
+        tipo->addItems({QStringLiteral("%"), QStringLiteral("$")});
+    txtCifraMoeda = new ui::DbText(PanelFornecedorDados);
+    txtValorTotal = new ui::DbText(PanelFornecedorDados);
+    txtValorTotal->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    txtValorTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    pnlAnexoFornecedor = new QWidget(PanelFornecedorDados);
+    lblCaminhoDocumento = new QLabel(pnlAnexoFornecedor);
+    btnAdicDocumento = botao(pnlAnexoFornecedor, QStringLiteral("+"));
+    btnExcDocumento = botao(pnlAnexoFornecedor, QStringLiteral("-"));
+    txtAnexo = new ui::DbText(pnlAnexoFornecedor);
+    auto* anexo = new QHBoxLayout(pnlAnexoFornecedor);
+    anexo->setContentsMargins(0, 0, 0, 0);
+    anexo->addWidget(lblCaminhoDocumento);
+    anexo->addWidget(btnAdicDocumento);
+    anexo->addWidget(btnExcDocumento);
+    anexo->addWidget(txtAnexo, 1);
+
+    const auto linha = [grade](Linha l, std::initializer_list<QWidget*> widgets, int stretchLast = 1) {
+        auto* box = new QHBoxLayout;
+        box->setContentsMargins(0, 0, 0, 0);
+        int i = 0;
+        for (QWidget* w : widgets) {
+            w->setFixedHeight(kAltura[l] - 2);
+            box->addWidget(w, ++i == static_cast<int>(widgets.size()) ? stretchLast : 0);
+        }
+        grade->addLayout(box, l, 0);
+    };
+    linha(LocalEntrega, {edtLocalEntrega, btnLocalEntrega, txtLocalEntrega});
+    linha(PrazoEntrega, {edtPrazoEntrega, txtPrazoEntrega});
+    linha(Validade, {edtValidade}, 0);
+    linha(PrazoPagamento, {cmbPrazoPagamento, btnCadastroPrazoPagamento}, 0);
+    linha(Moeda, {edtMoeda, btnMoeda, txtMoeda});
+    linha(FretePorConta, {rdgFretePorConta});
+    linha(ValorFrete, {edtValorFrete}, 0);
+    linha(Observacoes, {edtObservacao, btnObservacao}, 0);
+    linha(Desconto, {edtDesconto, edtTipoDesconto}, 0);
+    linha(Acrescimo, {edtAcrescimo, edtTipoAcrescimo}, 0);
+    linha(Total, {txtCifraMoeda, txtValorTotal});
+    linha(Anexo, {pnlAnexoFornecedor});
+    auto* layout = new QVBoxLayout(PanelFornecedorCotacao);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PanelFornecedorDados);
+    PanelFornecedorCotacao->setFixedHeight(alturaTermos());
+    pinta(PanelFornecedorCotacao, corColuna());
+    return PanelFornecedorCotacao;
+}
+
+QWidget* ColunaFornecedor::criaBotoes()
+{
+    PanelFornecedorBotoes = new QFrame(this);
+    pinta(PanelFornecedorBotoes, corColuna());
+    ComboProposta = new QComboBox(PanelFornecedorBotoes);
+    cmbFormatoAnexo = new QComboBox(PanelFornecedorBotoes);
+    cmbFormatoAnexo->addItems({QStringLiteral("PDF"), QStringLiteral("Excel")});
+    btnEnviarProposta = botao(PanelFornecedorBotoes);
+    lblCreditoFornecedor = new QLabel(PanelFornecedorBotoes);
+    lblCreditoFornecedor->setCursor(Qt::PointingHandCursor);
+    lblCreditoFornecedor->setStyleSheet(QStringLiteral("color: red;"));
+    lblCreditoFornecedor->hide();
+    btnAlteraVencedor = botao(PanelFornecedorBotoes);
+    btnVencedor = botao(PanelFornecedorBotoes);
+    pnlLinha = new QFrame(PanelFornecedorBotoes);
+    pnlLinha->setFrameShape(QFrame::HLine);
+    pnlLinha->setFixedHeight(2);
+    btnEncerrarCotacao = new QPushButton(PanelFornecedorBotoes);
+    btnEncerrarCotacao->setFocusPolicy(Qt::NoFocus);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboProposta, cmbFormatoAnexo, btnEnviarProposta})
+        w->setFixedHeight(kAltura[FormatoEnvio] - 2);
+    auto* envio = new QHBoxLayout;
+    envio->addWidget(ComboProposta, 1);
+    envio->addWidget(cmbFormatoAnexo);
+    envio->addWidget(btnEnviarProposta);
+    auto* vencedores = new QHBoxLayout;
+    vencedores->addWidget(lblCreditoFornecedor);
+    vencedores->addStretch();
+    vencedores->addWidget(btnAlteraVencedor);
+    vencedores->addWidget(btnVencedor);
+    auto* layout = new QVBoxLayout(PanelFornecedorBotoes);
+    layout->setContentsMargins(2, 0, 2, 2);
+    layout->setSpacing(1);
+    layout->addLayout(envio);
+    layout->addLayout(vencedores);
+    layout->addWidget(pnlLinha);
+    layout->addWidget(btnEncerrarCotacao);
+    PanelFornecedorBotoes->setFixedHeight(kAlturaBotoes);
+    return PanelFornecedorBotoes;
+}
+
+// Every component takes the name of its kind with "_k".
+void ColunaFornecedor::nomeia()
+{
+    const QString sufixo = QLatin1Char('_') + QString::number(k);
+    const std::pair<QObject*, const char*> componentes[] = {
+        {this, "pnlFornecedor"}, {&Q_Fornecedor, "Q_Fornecedor"}, {&Q_PrazoPagamento, "Q_PrazoPagamento"},
+        {pnlMovimentacao, "pnlMovimentacao"}, {PanelFornecedor, "PanelFornecedor"}, {txtRazaoFornecedor, "txtRazaoFornecedor"},
+        {txtVendedorFornecedor, "txtVendedorFornecedor"}, {pnlBotoesFornecedor, "pnlBotoesFornecedor"},
+        {btnExcluiFornecedor, "btnExcluiFornecedor"}, {imgFornecedor, "imgFornecedor"}, {cxGridFor, "cxGridFor"},
+        {PanelFornecedorCotacao, "PanelFornecedorCotacao"}, {PanelFornecedorDados, "PanelFornecedorDados"},
+        {edtLocalEntrega, "edtLocalEntrega"}, {btnLocalEntrega, "btnLocalEntrega"}, {txtLocalEntrega, "txtLocalEntrega"},
+        {edtPrazoEntrega, "edtPrazoEntrega"}, {txtPrazoEntrega, "txtPrazoEntrega"}, {edtValidade, "edtValidade"},
+        {cmbPrazoPagamento, "cmbPrazoPagamento"}, {btnCadastroPrazoPagamento, "btnCadastroPrazoPagamento"},
+        {edtMoeda, "edtMoeda"}, {btnMoeda, "btnMoeda"}, {txtMoeda, "txtMoeda"}, {rdgFretePorConta, "rdgFretePorConta"},
+        {edtValorFrete, "edtValorFrete"}, {edtObservacao, "edtObservacao"}, {btnObservacao, "btnObservacao"},
+        {edtDesconto, "edtDesconto"}, {edtTipoDesconto, "edtTipoDesconto"}, {edtAcrescimo, "edtAcrescimo"},
+        {edtTipoAcrescimo, "edtTipoAcrescimo"}, {txtCifraMoeda, "txtCifraMoeda"}, {txtValorTotal, "txtValorTotal"},
+        {pnlAnexoFornecedor, "pnlAnexoFornecedor"}, {lblCaminhoDocumento, "lblCaminhoDocumento"},
+        {btnAdicDocumento, "btnAdicDocumento"}, {btnExcDocumento, "btnExcDocumento"}, {txtAnexo, "txtAnexo"},
+        {PanelFornecedorBotoes, "PanelFornecedorBotoes"}, {lblCreditoFornecedor, "lblCreditoFornecedor"},
+        {btnAlteraVencedor, "btnAlteraVencedor"}, {btnVencedor, "btnVencedor"}, {ComboProposta, "ComboProposta"},
+        {cmbFormatoAnexo, "cmbFormatoAnexo"}, {btnEnviarProposta, "btnEnviarProposta"}, {pnlLinha, "pnlLinha"},
+        {btnEncerrarCotacao, "btnEncerrarCotacao"},
+    };
+    for (const auto& [componente, nome] : componentes)
+        componente->setObjectName(QLatin1String(nome) + sufixo);
+}
+
+void ColunaFornecedor::retranslate()
+{
+    btnExcluiFornecedor->setToolTip(tq("Excluir Participante"));
+    btnLocalEntrega->setToolTip(tq("Local Entrega"));
+    btnCadastroPrazoPagamento->setToolTip(tq("Cadastrar Condições de Pagamento"));
+    btnObservacao->setToolTip(tq("Alterar Observações"));
+    rdgFretePorConta->setItems({tq("Emitente"), tq("Destinatário"), tq("A Retirar")},
+                               {QStringLiteral("C"), QStringLiteral("F"), QStringLiteral("R")});
+    lblCaminhoDocumento->setText(tq("Anexo"));
+    lblCreditoFornecedor->setText(tq("Existem Créditos..."));
+    btnAlteraVencedor->setText(tq("Adicionar Vencedor"));
+    btnAlteraVencedor->setToolTip(tq("Adicionar/Remover Vencedor"));
+    btnVencedor->setText(tq("Alterar Vencedor"));
+    btnVencedor->setToolTip(tq("Alterar o vencedor"));
+    const std::pair<const char*, const char*> titulos[] = {
+        {"QUANTIDADE_COMPRA_", "Disp."}, {"VALOR_UNITARIO_", "Unitário"}, {"PERCENTUAL_ICMS_", "%ICMS"},
+        {"VALOR_IMPOSTO_", "IPI"},       {"VALOR_ICMS_ST_", "ST"},        {"TIPO_IMPOSTO_", "Tipo"},
+        {"VALOR_ACRESCIMO_", "Acresc"},  {"VALOR_DESCONTO_", "Desc"},     {"VALOR_TOTAL_", "Total"},
+        {"MARCA_", "Marca"}};
+    for (const auto& [stem, titulo] : titulos)
+        cxGridFor->setColumnCaption(cxGridFor->findColumn(QLatin1String(stem) + QString::number(k)), tq(titulo));
+}

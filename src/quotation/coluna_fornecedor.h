@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+
+#include <QColor>
+#include <QFrame>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class TF_CotacaoCompraDetalhe;
+namespace ui {
+class DbComboBox;
+class DbDateEdit;
+class DbEdit;
+class DbGrid;
+class DbLookupComboBox;
+class DbMemo;
+class DbRadioGroup;
+class DbText;
+}  // namespace ui
+
+// One supplier column k of the quotation map: the participant at position k, its prices (a
+// grid over the map's material query) and its commercial terms. Every component is named with
+// the suffix "_k" ("Q_Fornecedor_3") so that the map can find it by name. Columns are created
+// once per position and reused; they are hidden, never destroyed, while the map lives.
+class ColunaFornecedor : public QFrame {
+    Q_OBJECT
+
+public:
+    ColunaFornecedor(TF_CotacaoCompraDetalhe& mapa, int k, QWidget* parent);
+    ~ColunaFornecedor() override;
+
+    const int k;
+
+    db::Query Q_Fornecedor;
+    db::UpdateSql Upd_Fornecedor;
+    db::Query Q_PrazoPagamento;
+
+    QWidget* pnlMovimentacao;
+    QFrame* PanelFornecedor;
+    QLabel* txtRazaoFornecedor;
+    QLabel* txtVendedorFornecedor;
+    QWidget* pnlBotoesFornecedor;
+    QToolButton* btnExcluiFornecedor;
+    QLabel* imgFornecedor;
+    ui::DbGrid* cxGridFor;
+    QFrame* PanelFornecedorCotacao;
+    QWidget* PanelFornecedorDados;
+    ui::DbEdit* edtLocalEntrega;
+    QToolButton* btnLocalEntrega;
+    ui::DbText* txtLocalEntrega;
+    ui::DbEdit* edtPrazoEntrega;
+    QLabel* txtPrazoEntrega;
+    ui::DbDateEdit* edtValidade;
+    ui::DbLookupComboBox* cmbPrazoPagamento;
+    QToolButton* btnCadastroPrazoPagamento;
+    ui::DbEdit* edtMoeda;
+    QToolButton* btnMoeda;
+    ui::DbText* txtMoeda;
+    ui::DbRadioGroup* rdgFretePorConta;
+    ui::DbEdit* edtValorFrete;
+    ui::DbMemo* edtObservacao;
+    QToolButton* btnObservacao;
+    ui::DbEdit* edtDesconto;
+    ui::DbComboBox* edtTipoDesconto;
+    ui::DbEdit* edtAcrescimo;
+    ui::DbComboBox* edtTipoAcrescimo;
+    ui::DbText* txtCifraMoeda;
+    ui::DbText* txtValorTotal;
+    QWidget* pnlAnexoFornecedor;
+    QLabel* lblCaminhoDocumento;
+    QToolButton* btnAdicDocumento;
+    QToolButton* btnExcDocumento;
+    ui::DbText* txtAnexo;
+    QFrame* PanelFornecedorBotoes;
+    QLabel* lblCreditoFornecedor;
+    QToolButton* btnAlteraVencedor;
+    QToolButton* btnVencedor;
+    QComboBox* ComboProposta;
+    QComboBox* cmbFormatoAnexo;
+    QToolButton* btnEnviarProposta;
+    QFrame* pnlLinha;
+    QPushButton* btnEncerrarCotacao;
+
+    // The participant at position k exists.
+    bool temParticipante() const { return Q_Fornecedor.isActive() && !Q_Fornecedor.isEmpty(); }
+    bool emEdicao() const;
+    // The homologation id of the supplier (food safety), kept by the column.
+    int homologacao = -1;
+
+    QColor corColuna() const;
+    QColor corCabecalho() const;
+    QColor corVencedor() const;
+
+    // Texts of the column in the screen's language.
+    void retranslate();
+
+private:
+    QWidget* criaCabecalho();
+    QWidget* criaTermos();
+    QWidget* criaBotoes();
+    void criaGrade(const TF_CotacaoCompraDetalhe& mapa);
+    void nomeia();
+};

@@ -1,0 +1,32 @@
+SELECT /*PRG# 7131*/ cf.*,
+       i.descricao descricao_moeda,
+       i.cifra cifra_moeda,
+       cp.descricao descricao_condicao_pagamento,
+       nvl(f.nome_fantasia, f.razao_social) razao_social_fornecedor,
+       f.e_mail e_mail_fornecedor,
+       f.nome_vendedor,
+       f.id_entidade,
+       case when cf.tipo_desconto = 'P' then '%' else '$' end descricao_tipo_desconto,
+       case when cf.tipo_acrescimo = 'P' then '%' else '$' end descricao_tipo_acrescimo,
+       (select count(*)
+          from kolmo_fin.credito_pagar cr
+         where cr.codigo_fornecedor = cf.codigo_fornecedor
+           and cr.data_identificacao is null) tem_credito,
+       nvl(case when f.nome_vendedor is not null then f.nome_vendedor || ' - ' end, '') || nvl(f.fone, '') "Vendedor",
+       nvl(cf.formato_envio, 'W') tipo_envio_proposta,
+       l.descricao_local,
+       0 ordem_compra
+  FROM kolmo_mat.cotacao_compra_fornecedor cf
+  JOIN kolmo_mat.cotacao_compra c
+    ON c.id_cotacao_compra = cf.id_cotacao_compra
+  JOIN kolmo_fin.indice i
+    ON i.codigo_indice = cf.codigo_moeda
+  JOIN kolmo_mat.fornecedor f
+    ON f.codigo_fornecedor = cf.codigo_fornecedor
+  LEFT JOIN kolmo_mat.condicao_pagamento_compra cp
+    ON cp.id_condicao_pagamento_compra = cf.id_condicao_pagamento_compra
+  LEFT JOIN kolmo_mat.local_entrega l
+    ON l.sequencial_local_entrega = cf.sequencial_local_entrega
+ WHERE c.ano_processo = :ano_processo
+   AND c.numero_processo = :numero_processo
+   AND cf.ordem = :ordem
