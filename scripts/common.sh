@@ -56,6 +56,8 @@ unix_socket_directories = '$dir/socket'
 port = $PG_PORT
 fsync = ${PG_FSYNC:-on}
 max_connections = 100
+# The quotation map's statement grows with the participants; compiling it costs more than it saves.
+jit = off
 shared_buffers = 256MB
 CONF
 }

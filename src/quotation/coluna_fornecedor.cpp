@@ -155,6 +155,7 @@ void ColunaFornecedor::criaGrade(const TF_CotacaoCompraDetalhe& mapa)
     ui::GridColumn vencedorK = colunaPreco(grade, "VENCEDOR_", k, 20);
     vencedorK.visible = false;
     cxGridFor->addColumn(vencedorK);
+    cxGridFor->view()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     pinta(cxGridFor->view(), corColuna());
 }
 
@@ -184,6 +185,9 @@ QWidget* ColunaFornecedor::criaTermos()
     txtMoeda = new ui::DbText(PanelFornecedorDados);
     rdgFretePorConta = new ui::DbRadioGroup(PanelFornecedorDados);
     rdgFretePorConta->setColumns(3);
+    rdgFretePorConta->setFlat(true);
+    rdgFretePorConta->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
+    rdgFretePorConta->layout()->setContentsMargins(0, 0, 0, 0);
     edtValorFrete = new ui::DbEdit(PanelFornecedorDados);
     edtObservacao = new ui::DbMemo(PanelFornecedorDados);
     btnObservacao = botao(PanelFornecedorDados, QStringLiteral("..."));

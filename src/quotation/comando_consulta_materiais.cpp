@@ -15,7 +15,8 @@
 namespace {
 
 // A participant field: the item column, or the empty value where the participant has no item
-// row for the material.
+// row for the material. Level V names the array by the field's stem, the outer level names
+// element k stem + k ("valor_unitario_3").
 struct CampoFornecedor {
     const char* nome;
     const char* coluna;
@@ -56,12 +57,12 @@ public:
             linhas_.last() += QLatin1Char(',');
         linhas_ += linhas;
     }
-    // The list under "select ", every line indented by recuo.
-    QStringList select(const QString& recuo) const
+    // The list under "select ".
+    QStringList select() const
     {
         QStringList linhas;
         for (const QString& linha : linhas_)
-            linhas << recuo + (linhas.isEmpty() ? QStringLiteral("select ") : QStringLiteral("       ")) + linha;
+            linhas << (linhas.isEmpty() ? QStringLiteral("select ") : QStringLiteral("       ")) + linha;
         return linhas;
     }
 
@@ -134,7 +135,7 @@ QStringList nivelV(int n)
                       .arg(QLatin1String(c.vazio), QLatin1String(c.coluna), QLatin1String(c.nome)));
     lista.add(QStringLiteral("nvl(min(P.ordem) filter (where CM.vencedor = 1), 0) vencedor"));
     lista.add(QStringLiteral("nvl(min(%1) filter (where %1 <> 0), 0) menor_valor").arg(QLatin1String(kValorTotalConvertido)));
-    return lista.select(QString())
+    return lista.select()
            + QStringList{
                QStringLiteral("  from (select distinct S.codigo_material"),
                QStringLiteral("          from kolmo_mat.solicitacao_compra S"),
@@ -178,7 +179,7 @@ QStringList nivelX(int n)
         lista.add(QStringLiteral("V.menor_valor"));
     }
 
-    QStringList linhas = lista.select(QString());
+    QStringList linhas = lista.select();
     linhas << QStringLiteral("  from kolmo_mat.solicitacao_compra S")
            << QStringLiteral("  join kolmo_mat.material M")
            << QStringLiteral("    on M.codigo_material = S.codigo_material")
@@ -262,7 +263,7 @@ QStringList ComandoConsultaMateriais(int n)
     }
 
     QStringList linhas = conjuntosLidosAntes(n);
-    linhas += lista.select(QString());
+    linhas += lista.select();
     linhas << QStringLiteral("  from (");
     linhas += recuado(QStringLiteral("        "), nivelX(n));
     linhas << QStringLiteral("       ) X") << QStringLiteral("  left join (");

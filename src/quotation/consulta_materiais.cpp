@@ -22,7 +22,8 @@ const char* const kCamposEditaveis[] = {
     "marca_",             "prazo_entrega_",  "valor_acrescimo_", "valor_desconto_", "valor_icms_st_",
 };
 
-// Participant k's item fields written back to its item row.
+// Participant k's item fields written back to its item row; grava_item.sql names each after the
+// field without its position (":valor_unitario").
 const char* const kCamposGravados[] = {
     "quantidade_",     "quantidade_compra_", "valor_unitario_", "valor_imposto_",  "percentual_icms_",
     "tipo_imposto_",   "valor_total_",       "prazo_entrega_",  "marca_",          "valor_acrescimo_",

@@ -172,7 +172,7 @@ QWidget* TF_CotacaoCompraDetalhe::criaCabecalho()
 
 QWidget* TF_CotacaoCompraDetalhe::criaColunaEsquerda()
 {
-    auto* coluna = new QWidget(Panel_Client);
+    auto* coluna = colunaEsquerda_ = new QWidget(Panel_Client);
     coluna->setFixedWidth(226);
     auto* barra = new QWidget(coluna);
     barra->setFixedHeight(16 + 40);
@@ -240,7 +240,7 @@ QWidget* TF_CotacaoCompraDetalhe::criaColunaEsquerda()
 
 QWidget* TF_CotacaoCompraDetalhe::criaColunaValorIdeal()
 {
-    auto* coluna = new QWidget(Panel_Client);
+    auto* coluna = colunaValorIdeal_ = new QWidget(Panel_Client);
     coluna->setFixedWidth(102);
     coluna->setAutoFillBackground(true);
     QPalette verde = coluna->palette();
@@ -277,6 +277,8 @@ QWidget* TF_CotacaoCompraDetalhe::criaAreaFornecedores()
     areaLayout_->setSpacing(0);
     areaLayout_->addStretch();
     sbFornecedores->setWidget(areaFornecedores_);
+    sbFornecedores->installEventFilter(this);
+    areaFornecedores_->installEventFilter(this);
     // The material rows scroll together in every grid of the map.
     connect(grdMaterial->view()->verticalScrollBar(), &QScrollBar::valueChanged, grdValorIdeal->view()->verticalScrollBar(), &QScrollBar::setValue);
     return sbFornecedores;
@@ -312,6 +314,18 @@ void TF_CotacaoCompraDetalhe::retranslate()
     for (ColunaFornecedor* c : colunas_)
         c->retranslate();
     aplicaEstado();
+}
+
+// The rows of the left and ideal-value columns stay level with the supplier columns when the
+// horizontal scroll bar takes room under them.
+void TF_CotacaoCompraDetalhe::nivelaColunas()
+{
+    const int folga = std::max(0, sbFornecedores->height() - sbFornecedores->viewport()->height());
+    for (QWidget* coluna : {colunaEsquerda_, colunaValorIdeal_}) {
+        QMargins margens = coluna->layout()->contentsMargins();
+        margens.setBottom(folga + (coluna == colunaValorIdeal_ ? kAlturaRodape : 0));
+        coluna->layout()->setContentsMargins(margens);
+    }
 }
 
 // Header editors follow the process the list handed over.

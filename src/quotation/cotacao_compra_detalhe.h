@@ -115,6 +115,7 @@ private:
     QWidget* criaAreaFornecedores();
     void vinculaProcesso();
     void conectaColuna(ColunaFornecedor& c);
+    void nivelaColunas();
 
     // State of the map.
     void leEstado();
@@ -148,6 +149,8 @@ private:
     QHBoxLayout* areaLayout_;
     QWidget* areaFornecedores_;
     QWidget* bandaTermos_;
+    QWidget* colunaEsquerda_;
+    QWidget* colunaValorIdeal_;
     Estado estado_ = Estado::Cotando;
     QString descricaoPrazoEntrega_;
     QList<QLabel*> rotulosTermos_;

@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTableView>
 #include <cmath>
 
@@ -103,5 +104,7 @@ bool TF_CotacaoCompraDetalhe::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && !FConsultandoMaterial && Q_Material.isActive())
         consulta_->AplicaEdicao();
+    if (event->type() == QEvent::Resize && (watched == static_cast<QObject*>(sbFornecedores) || watched == areaFornecedores_))
+        nivelaColunas();
     return TF_DetailGrid2::eventFilter(watched, event);
 }

@@ -62,6 +62,13 @@ TEST_F(ItemPrices, IdealValueAndPercentagesFollowTheTypedPrices)
 {
     abre();
     edita(100);  // 100, 0, 120; all materials 300
+    materiais.RecalculaTotalItem();
+    EXPECT_EQ(centavos(campo("menor_valor").asFloat()), 10000);
+    EXPECT_EQ(centavos(campo("total_menor_valor").asFloat()), 30000);
+    EXPECT_EQ(campo("percentual_menor_valor_", 1).asFloat(), 0);
+    EXPECT_TRUE(campo("percentual_menor_valor_", 2).isNull());
+    EXPECT_EQ(campo("percentual_menor_valor_", 3).asFloat(), 20);
+
     digitaTotal(3, 80);
     materiais.RecalculaTotalItem();
     EXPECT_EQ(centavos(campo("menor_valor").asFloat()), 8000);
