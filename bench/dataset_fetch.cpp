@@ -1,5 +1,6 @@
 // Rows per second of a 100,000-row, 10-column query: through the dataset and with plain libpq,
 // in the same run, on the same connection, each reading every value once. Best of five runs.
+#include "bench_support.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
@@ -17,17 +18,6 @@ const char* const kStatement =
     "       'UN' as unidade, g * 3 as fornecedor"
     "  from generate_series(1, 100000) g";
 
-double bestSeconds(const std::function<void()>& run)
-{
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -35,7 +25,7 @@ int main(int argc, char** argv)
     auto connection = db::Connection::open(argc > 1 ? QString::fromUtf8(argv[1]) : QString());
     long rows = 0;
 
-    const double plain = bestSeconds([&] {
+    const double plain = bench::bestSeconds([&] {
         PGresult* result = PQexec(connection->handle(), kStatement);
         size_t bytes = 0;
         rows = PQntuples(result);
@@ -47,7 +37,7 @@ int main(int argc, char** argv)
             std::puts("no data");
     });
 
-    const double dataset = bestSeconds([&] {
+    const double dataset = bench::bestSeconds([&] {
         db::Query query;
         query.setConnection(connection.get());
         query.setSqlText(QString::fromLatin1(kStatement));

@@ -1,6 +1,7 @@
 // Pages per second of the listing a list form prints: a 2,000-row, 8-column grid turned into a
 // report by TF_Listagem5.CriaRelatorio and rendered to PDF. Best of three runs, each a new
 // listing (as each click on "&Imprime" builds one). A second argument keeps the PDF.
+#include "bench_support.h"
 #include "framework/listagem5.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -15,25 +16,9 @@
 
 namespace {
 
-const char* const kStatement =
-    "select g as codigo, 'MATERIAL DE CONSUMO ' || g as descricao, 'UN' as unidade, g * 0.75 as quantidade,"
-    "       g * 12.3456 as preco, g * 9.2592 as total, date '2026-01-01' + g % 365 as entrega, g % 97 as grupo"
-    "  from generate_series(1, 2000) g";
-
-struct Column {
-    const char* caption;
-    const char* field;
-    int width;
-    const char* format;
-};
-
 void addColumns(ui::DbGrid& grid)
 {
-    const Column columns[] = {{"Código", "codigo", 60, ""},          {"Descrição", "descricao", 200, ""},
-                              {"Und", "unidade", 30, ""},            {"Quantidade", "quantidade", 75, ",0.00"},
-                              {"Preço", "preco", 80, ",0.00"},       {"Total", "total", 90, ",0.00"},
-                              {"Entrega", "entrega", 70, "dd/mm/yyyy"}, {"Grupo", "grupo", 50, "0"}};
-    for (const Column& c : columns) {
+    for (const bench::ListingColumn& c : bench::kListingColumns) {
         ui::GridColumn column;
         column.caption = QString::fromUtf8(c.caption);
         column.fieldName = QString::fromLatin1(c.field);
@@ -41,11 +26,6 @@ void addColumns(ui::DbGrid& grid)
         column.displayFormat = QString::fromLatin1(c.format);
         grid.addColumn(column);
     }
-}
-
-double seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
 }  // namespace
@@ -60,7 +40,7 @@ int main(int argc, char** argv)
     auto connection = db::Connection::open(conninfo);
     db::registerDatabase(db::kMainDatabase, connection.get());
     db::Query query;
-    query.setSqlText(QString::fromLatin1(kStatement));
+    query.setSqlText(QString::fromLatin1(bench::kListingStatement));
     query.open();
     ui::DbGrid grid;
     grid.setQuery(&query);
@@ -74,13 +54,13 @@ int main(int argc, char** argv)
         const auto start = std::chrono::steady_clock::now();
         TF_Listagem5 listing;
         listing.CriaRelatorio(grid);
-        const double build = seconds(start);
+        const double build = bench::secondsSince(start);
         const auto laying = std::chrono::steady_clock::now();
         const report::Document document = listing.render();
-        const double layout = seconds(laying);
+        const double layout = bench::secondsSince(laying);
         const auto writing = std::chrono::steady_clock::now();
         report::exportPdf(document, file);
-        const double write = seconds(writing);
+        const double write = bench::secondsSince(writing);
         pages = document.pageCount();
         bestBuild = std::min(bestBuild, build);
         bestLayout = std::min(bestLayout, layout);

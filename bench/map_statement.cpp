@@ -1,13 +1,19 @@
-// Opening the quotation map's material statement on big quotations: for 5 x 50, 20 x 500 and
-// 50 x 2,000 participants x materials (each process made by db/demo/map_scale.sql), the
-// material query opened through ConsultaMateriais next to the same statement run by psql
-// (its own timing: server, transfer and formatting), in the same run. Best of three each.
+// Opening the quotation map on big quotations: for 5 x 50, 20 x 500 and 50 x 2,000
+// participants x materials (each process made by db/demo/map_scale.sql), the whole map shown
+// (statement, query, supplier columns built and laid out; the first opening builds the columns,
+// later ones reuse them), the material query alone through ConsultaMateriais, and the same
+// statement run by psql (its own timing: server, transfer and formatting), in the same run.
+#include "bench_support.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/widgets/date_edit.h"
 #include "quotation/comando_consulta_materiais.h"
 #include "quotation/consulta_materiais.h"
+#include "quotation/cotacao_compra.h"
+#include "quotation/cotacao_compra_detalhe.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,18 +28,6 @@ struct Tamanho {
     int participantes;
     int materiais;
 };
-
-double melhorTempo(const std::function<void()>& executa)
-{
-    double melhor = 1e9;
-    for (int i = 0; i < kVezes; ++i) {
-        QElapsedTimer relogio;
-        relogio.start();
-        executa();
-        melhor = std::min(melhor, relogio.nsecsElapsed() / 1e9);
-    }
-    return melhor;
-}
 
 QByteArray psql(const QString& conninfo, const QStringList& argumentos, const QByteArray& entrada = {})
 {
@@ -101,31 +95,64 @@ double melhorTempoPsql(const QString& conninfo, const ProcessoCotacao& p, int pa
     return melhor;
 }
 
+// Shows the map on the process as the list does, and hides it again.
+double abreMapa(TF_CotacaoCompra& lista, int ano, int numero)
+{
+    lista.B_LocalizaClick();
+    if (!lista.Q_Maintable.locate({QStringLiteral("ano_processo"), QStringLiteral("numero_processo")}, {ano, numero}))
+        qFatal("process %d/%d is not in the list", ano, numero);
+    TF_CotacaoCompraDetalhe& mapa = *lista.F_CotacaoCompraDetalhe;
+    mapa.MainTable = &lista.Q_Maintable;
+    QElapsedTimer relogio;
+    relogio.start();
+    mapa.show();
+    QCoreApplication::processEvents();
+    const double segundos = relogio.nsecsElapsed() / 1e9;
+    mapa.hide();
+    return segundos;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QString conninfo = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
     auto connection = db::Connection::open(conninfo);
     db::registerDatabase(db::kMainDatabase, connection.get());
+    connection->exec(QStringLiteral("call kolmo.pkg_kolmo__set_empresa(1)"));
 
-    std::printf("%-24s %6s %10s %12s %12s %8s\n", "participants x materials", "rows", "columns", "class (s)", "psql (s)",
-                "class/psql");
+    TF_CotacaoCompra lista;
+    F_CotacaoCompra = &lista;
+    lista.show();
+    lista.cxDateEdit1->setDate(QDate(2000, 1, 1));
+    lista.cxDateEdit2->setDate(QDate(2100, 1, 1));
+    for (QCheckBox* box : lista.findChildren<QCheckBox*>())
+        box->setChecked(true);
+
+    std::printf("%-24s %6s %8s %11s %11s %10s %10s %9s\n", "participants x materials", "rows", "columns", "map 1st (s)",
+                "map (s)", "class (s)", "psql (s)", "map/psql");
     for (const Tamanho& t : {Tamanho{5, 50}, Tamanho{20, 500}, Tamanho{50, 2000}}) {
         const auto [ano, numero] = criaProcesso(conninfo, t);
         const ProcessoCotacao p = processo(ano, numero);
+        const double primeira = abreMapa(lista, ano, numero);
+        const double mapa = bench::bestSeconds([&] { abreMapa(lista, ano, numero); }, kVezes);
 
         db::Query Q_Material;
         ConsultaMateriais materiais(Q_Material);
         materiais.setProcesso(p);
-        const double classe = melhorTempo([&] {
-            materiais.MontaConsultaMateriais();
-            materiais.DepoisDeAbrir();
-        });
+        const double classe = bench::bestSeconds(
+            [&] {
+                materiais.MontaConsultaMateriais();
+                materiais.DepoisDeAbrir();
+            },
+            kVezes);
         const double psql = melhorTempoPsql(conninfo, p, materiais.fornecedoresNaConsulta());
-        std::printf("%10d x %-11d %6d %10d %12.3f %12.3f %7.2fx\n", t.participantes, t.materiais, Q_Material.recordCount(),
-                    Q_Material.fieldCount(), classe, psql, classe / psql);
+        std::printf("%10d x %-11d %6d %8d %11.3f %11.3f %10.3f %10.3f %8.2fx\n", t.participantes, t.materiais,
+                    Q_Material.recordCount(), Q_Material.fieldCount(), primeira, mapa, classe, psql, mapa / psql);
     }
+    std::printf("goals: map / psql under 1.5x; 20 x 500 on screen in under 1.5 s\n");
+    F_CotacaoCompra = nullptr;
     return 0;
 }

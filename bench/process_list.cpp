@@ -1,6 +1,7 @@
 // Refreshing "Compra de Suprimentos" over the scaled demo (10,000 processes and more): the list
 // form's refresh (key list, statement, rows into the grid) next to the same statement run by
 // psql, in the same run. Best of five each.
+#include "bench_support.h"
 #include "module/rotinas.h"
 #include "platform/db/connection.h"
 #include "platform/sql_resource.h"
@@ -9,24 +10,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <cstdio>
 #include <functional>
 
 namespace {
-
-double bestSeconds(const std::function<void()>& run)
-{
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-    }
-    return best;
-}
 
 }  // namespace
 
@@ -45,7 +33,7 @@ int main(int argc, char** argv)
     list.cxDateEdit2->setDate(QDate(2100, 1, 1));
     for (QCheckBox* box : list.findChildren<QCheckBox*>())
         box->setChecked(true);
-    const double form = bestSeconds([&] { list.B_LocalizaClick(); });
+    const double form = bench::bestSeconds([&] { list.B_LocalizaClick(); });
     const int rows = list.Q_Maintable.recordCount();
 
     QString statement = platform::sqlResource(QStringLiteral(":/sql/quotation/processos.sql")).join(QLatin1Char('\n'));
@@ -54,7 +42,7 @@ int main(int argc, char** argv)
         .replace(QStringLiteral(":data_final"), QStringLiteral("date '2100-01-01'"));
     const QString script = QStringLiteral("insert into kolmo.clausula_in (chave, numero) select 99, generate_series(1, 9);\n")
                            + statement + QStringLiteral(";\n");
-    const double psql = bestSeconds([&] {
+    const double psql = bench::bestSeconds([&] {
         QProcess process;
         process.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
                                                QStringLiteral("-d"), conninfo, QStringLiteral("-c"), script});

@@ -1,6 +1,7 @@
 // Pages per second of a 2,000-row, 8-column listing (title, column captions, one line per row,
 // page footer with "Pag.: n") rendered to PDF: laying out and writing timed apart and together.
 // Best of three runs. A second argument keeps the PDF under that name.
+#include "bench_support.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/report/data_text.h"
@@ -16,30 +17,14 @@
 
 namespace {
 
-const char* const kStatement =
-    "select g as codigo, 'MATERIAL DE CONSUMO ' || g as descricao, 'UN' as unidade, g * 0.75 as quantidade,"
-    "       g * 12.3456 as preco, g * 9.2592 as total, date '2026-01-01' + g % 365 as entrega, g % 97 as grupo"
-    "  from generate_series(1, 2000) g";
-
-struct Column {
-    const char* caption;
-    const char* field;
-    qreal width;
-    const char* format;
-};
-
 void buildListing(report::Report& listing)
 {
     listing.title().setHeight(30);
     listing.title().addLabel("Listagem de Materiais", QRectF(0, 0, 400, 20)).setFontSize(12);
-    const Column columns[] = {{"Código", "codigo", 60, ""},         {"Descrição", "descricao", 200, ""},
-                              {"Und", "unidade", 30, ""},           {"Quantidade", "quantidade", 75, ",0.00"},
-                              {"Preço", "preco", 80, ",0.00"},      {"Total", "total", 90, ",0.00"},
-                              {"Entrega", "entrega", 70, "dd/mm/yyyy"}, {"Grupo", "grupo", 50, "0"}};
     listing.columnHeader().setHeight(18);
     listing.detail().setHeight(15);
     qreal left = 0;
-    for (const Column& c : columns) {
+    for (const bench::ListingColumn& c : bench::kListingColumns) {
         const Qt::Alignment alignment = *c.format && *c.format != 'd' ? Qt::AlignRight : Qt::AlignLeft;
         report::Label& caption = listing.columnHeader().addLabel(QString::fromUtf8(c.caption), QRectF(left, 0, c.width, 16));
         caption.setBold(true);
@@ -58,11 +43,6 @@ void buildListing(report::Report& listing)
     listing.pageFooter().addSystemData(report::SystemData::Kind::PageNumber, QRectF(660, 4, 50, 14)).setAlignment(Qt::AlignRight);
 }
 
-double seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -75,7 +55,7 @@ int main(int argc, char** argv)
     auto connection = db::Connection::open(conninfo);
     db::Query query;
     query.setConnection(connection.get());
-    query.setSqlText(QString::fromLatin1(kStatement));
+    query.setSqlText(QString::fromLatin1(bench::kListingStatement));
     query.open();
     report::Report listing;
     listing.setDataSource(&query);
@@ -88,10 +68,10 @@ int main(int argc, char** argv)
     for (int run = 0; run < 3; ++run) {
         const auto start = std::chrono::steady_clock::now();
         const report::Document document = listing.render();
-        const double layout = seconds(start);
+        const double layout = bench::secondsSince(start);
         const auto writing = std::chrono::steady_clock::now();
         report::exportPdf(document, file);
-        const double write = seconds(writing);
+        const double write = bench::secondsSince(writing);
         pages = document.pageCount();
         bestLayout = std::min(bestLayout, layout);
         bestWrite = std::min(bestWrite, write);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -113,10 +114,11 @@ void TF_CotacaoCompraDetalhe::mostraTipoEnvio(ColunaFornecedor& c)
     c.ComboProposta->setCurrentIndex(item);
 }
 
+// The grids follow the material query by themselves; this repaints them with its rows.
 void TF_CotacaoCompraDetalhe::AtualizaGradesFornecedores()
 {
     for (ColunaFornecedor* c : colunas_)
-        c->cxGridFor->setQuery(&Q_Material);
+        c->cxGridFor->view()->viewport()->update();
 }
 
 void TF_CotacaoCompraDetalhe::fornecedorAposAbrir(ColunaFornecedor& c)
