@@ -1,6 +1,7 @@
 #include "entry_grid2.h"
 
 #include "filtro_global.h"
+#include "marcadores_sql.h"
 #include "platform/db/query.h"
 #include "platform/gui/wait_cursor.h"
 #include "platform/widgets/db_grid.h"
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
 const QString kAscending = QStringLiteral(" ASC /* ORDER ASC */");
 const QString kDescending = QStringLiteral(" DESC /* ORDER DESC */");
 }  // namespace
@@ -88,12 +88,12 @@ void TF_EntryGrid2::ordenaPorTitulo(ui::DbGrid* grid, int column, bool alternate
     QString direction;
     if (alternate)
         direction = sql.contains(QStringLiteral("ORDER BY ") + field + kAscending) ? kDescending : kAscending;
-    const qsizetype marker = sql.indexOf(kOrderByMarker);
+    const qsizetype marker = sql.indexOf(kMarcadorOrderBy);
     QString base = marker >= 0 ? sql.left(marker) : QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") X");
     if (base.endsWith(QLatin1Char('\n')))
         base.chop(1);
     QStringList lines = base.split(QLatin1Char('\n'));
-    lines << kOrderByMarker << QStringLiteral("ORDER BY ") + field + direction;
+    lines << kMarcadorOrderBy << QStringLiteral("ORDER BY ") + field + direction;
     query.setSql(lines);
     query.open();
     if (MainTableFiltro == &query)

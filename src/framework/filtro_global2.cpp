@@ -1,6 +1,7 @@
 #include "filtro_global2.h"
 
 #include "criterios.h"
+#include "marcadores_sql.h"
 #include "platform/errors.h"
 #include "platform/gui/action_guard.h"
 #include "platform/gui/dialog_service.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
-const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
 
 // Columns of the criteria grid, in the order of the criteria table's fields.
 enum Coluna { kConector, kCampo, kOperador, kValor1, kValor2 };
@@ -73,15 +72,6 @@ QString conectorSql(const QString& conector)
     return conector;
 }
 
-// The last line holding the marker; a marker on the first line does not count.
-qsizetype ultimaLinhaCom(const QStringList& linhas, const QString& marca)
-{
-    for (qsizetype i = linhas.size() - 1; i > 0; --i)
-        if (linhas[i].contains(marca))
-            return i;
-    return -1;
-}
-
 // The WHERE part built from the criteria rows, one row at a time: its lines and the parameters
 // that carry the values, named apart from the names the statement uses already.
 class ClausulaWhere {
@@ -115,7 +105,7 @@ public:
         }
         const bool primeira = linhas.isEmpty();
         if (primeira)
-            linhas << kWhereMarker << QStringLiteral("WHERE ");
+            linhas << kMarcadorWhere << QStringLiteral("WHERE ");
         linhas << (primeira ? QString() : conectorSql(conector)) + QStringLiteral("  \"") + campo + QStringLiteral("\" ")
                       + QString::fromLatin1(operador->sql) + QLatin1Char(' ') + valores;
     }
@@ -256,8 +246,8 @@ void TF_FiltroGlobal2::B_OKClick()
     // new WHERE part.
     QStringList cabeca = sql_;
     QStringList cauda;
-    const qsizetype orderBy = ultimaLinhaCom(sql_, kOrderByMarker);
-    const qsizetype where = ultimaLinhaCom(sql_, kWhereMarker);
+    const qsizetype orderBy = ultimaLinhaCom(sql_, kMarcadorOrderBy);
+    const qsizetype where = ultimaLinhaCom(sql_, kMarcadorWhere);
     if (orderBy > 0) {
         cauda = sql_.mid(orderBy);
         cabeca.resize(orderBy);

@@ -1,5 +1,6 @@
 #include "pesquisa_livre.h"
 
+#include "marcadores_sql.h"
 #include "platform/errors.h"
 #include "platform/gui/wait_cursor.h"
 #include "platform/widgets/db_grid.h"
@@ -11,17 +12,6 @@
 #include <QRadioButton>
 
 namespace {
-
-const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
-const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
-
-qsizetype ultimaLinhaCom(const QStringList& sql, const QString& marker)
-{
-    for (qsizetype i = sql.size() - 1; i >= 0; --i)
-        if (sql[i].contains(marker))
-            return i;
-    return -1;
-}
 
 QString entreAspas(const QString& coluna) { return QLatin1Char('"') + coluna + QLatin1Char('"'); }
 
@@ -102,7 +92,7 @@ void PesquisaLivre::preparaPesquisa(const QStringList& sql, int defaultField, in
                                     const QString& orderField)
 {
     QStringList consulta = QStringList{QStringLiteral("SELECT * FROM (")} + sql;
-    consulta << QStringLiteral(") PESQUISA") << kWhereMarker << kOrderByMarker;
+    consulta << QStringLiteral(") PESQUISA") << kMarcadorWhere << kMarcadorOrderBy;
     if (!orderField.trimmed().isEmpty())
         consulta << orderByCampo(orderField.trimmed());
     Query.setSql(consulta);
@@ -152,11 +142,11 @@ void PesquisaLivre::pesquisa()
 
     // The previous condition goes with its marker: one condition line however often one searches.
     QStringList sql = Query.sql();
-    const qsizetype where = ultimaLinhaCom(sql, kWhereMarker);
-    const qsizetype orderBy = ultimaLinhaCom(sql, kOrderByMarker);
+    const qsizetype where = ultimaLinhaCom(sql, kMarcadorWhere, true);
+    const qsizetype orderBy = ultimaLinhaCom(sql, kMarcadorOrderBy, true);
     if (orderBy > where)
         sql.remove(where, orderBy - where);
-    sql.insert(where, kWhereMarker);
+    sql.insert(where, kMarcadorWhere);
     sql.insert(where + 1, QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + condicao.sql);
     Query.setSql(sql);
     db::Param& parametro = Query.paramByName(kParametro);

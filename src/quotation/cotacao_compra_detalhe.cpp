@@ -4,6 +4,7 @@
 #include "consulta_materiais.h"
 #include "cotacao_compra.h"
 #include "framework/loading.h"
+#include "framework/tecla_f3.h"
 #include "layout_termos.h"
 #include "module/rotinas.h"
 #include "platform/gui/action_guard.h"
@@ -132,6 +133,7 @@ QWidget* TF_CotacaoCompraDetalhe::criaCabecalho()
     btnInicioFornecedores->setText(QStringLiteral("|<"));
     connect(btnInicioFornecedores, &QToolButton::clicked, this, [this] { sbFornecedores->horizontalScrollBar()->setValue(0); });
     connect(btnLocalEntregaProcesso, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::pesquisaLocalEntregaProcesso));
+    new TeclaF3(DBEditLocalEntrega, btnLocalEntregaProcesso);
     DBEditLocalEntrega->onExit = [this](QObject*) {
         MainTable->fieldByName(QStringLiteral("DESCRICAO_LOCAL"))
             .setValue(BuscaValor(QStringLiteral("KOLMO_MAT.LOCAL_ENTREGA"), QStringLiteral("DESCRICAO_LOCAL"),

@@ -2,6 +2,7 @@
 #include "coluna_fornecedor.h"
 #include "cotacao_compra_detalhe.h"
 #include "framework/pesquisa_global2.h"
+#include "framework/tecla_f3.h"
 #include "module/rotinas.h"
 #include "platform/db/connection.h"
 #include "platform/errors.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -38,25 +38,6 @@ double campo(const db::Query& q, const char* nome) { return q.fieldByName(QLatin
     platform::dialogs().message(mensagem, icone, {platform::Button::Ok});
     throw platform::SilentAbort();
 }
-
-// F3 in a code box acts as the lookup button beside it (when that is enabled).
-class TeclaF3 : public QObject {
-public:
-    TeclaF3(QWidget* caixa, QToolButton* botao) : QObject(caixa), botao_(botao) { caixa->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F3)
-            return false;
-        if (botao_->isEnabled())
-            botao_->click();
-        return true;
-    }
-
-private:
-    QToolButton* botao_;
-};
 
 bool dentro(const QWidget* w, const QWidget* area) { return w && (w == area || area->isAncestorOf(w)); }
 
@@ -105,12 +86,12 @@ void TF_CotacaoCompraDetalhe::conectaColuna(ColunaFornecedor& c)
     c.rdgFretePorConta->onChange = [this, coluna](QObject*) { fretePorContaClick(*coluna); };
     new TeclaF3(c.edtMoeda, c.btnMoeda);
     new TeclaF3(c.edtLocalEntrega, c.btnLocalEntrega);
-    connect(c.btnMoeda, &QToolButton::clicked, this, [this, coluna] { platform::guard(this, [=] { pesquisaMoeda(*coluna); }); });
-    connect(c.btnLocalEntrega, &QToolButton::clicked, this, [this, coluna] { platform::guard(this, [=] { pesquisaLocalEntrega(*coluna); }); });
+    connect(c.btnMoeda, &QToolButton::clicked, this, [this, coluna] { platform::guard(this, [this, coluna] { pesquisaMoeda(*coluna); }); });
+    connect(c.btnLocalEntrega, &QToolButton::clicked, this, [this, coluna] { platform::guard(this, [this, coluna] { pesquisaLocalEntrega(*coluna); }); });
     connect(c.btnCadastroPrazoPagamento, &QToolButton::clicked, this,
             [this] { platform::guard(this, [this] { cadastroCondicoesPagamento(); }); });
     const int k = c.k;
-    connect(c.btnEncerrarCotacao, &QPushButton::clicked, this, [this, k] { platform::guard(this, [=] { EncerrarCotacao(k); }); });
+    connect(c.btnEncerrarCotacao, &QPushButton::clicked, this, [this, k] { platform::guard(this, [this, k] { EncerrarCotacao(k); }); });
 
     // The remembered condition, the participant saved when the focus leaves its terms, and the
     // material row saved when it leaves a price grid (while there is no winner).
@@ -118,7 +99,7 @@ void TF_CotacaoCompraDetalhe::conectaColuna(ColunaFornecedor& c)
         if (agora == coluna->cmbPrazoPagamento)
             oldCondicaoPagamento = coluna->cmbPrazoPagamento->keyValue();
         if (dentro(antes, coluna->PanelFornecedorDados) && !dentro(agora, coluna->PanelFornecedorDados) && agora)
-            platform::guard(this, [=] { AtualizaDadosFornecedor(coluna->k); });
+            platform::guard(this, [this, coluna] { AtualizaDadosFornecedor(coluna->k); });
         if (dentro(antes, coluna->cxGridFor) && !dentro(agora, coluna->cxGridFor) && agora)
             platform::guard(this, [this] {
                 if (!existemVencedores())
