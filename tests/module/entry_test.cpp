@@ -5,6 +5,7 @@
 #include "module_fixture.h"
 #include "platform/clock.h"
 #include "platform/db/data_type.h"
+#include "platform/db/query.h"
 #include "quotation/cotacao_compra.h"
 
 #include <QApplication>
@@ -126,5 +127,41 @@ TEST_F(ModuleTest, LibExitLeavesNoGlobalAlive)
     EXPECT_EQ(F_CotacaoCompra, nullptr);
     EXPECT_FALSE(module_entry::isLoaded());
 }
+
+}  // namespace
+
+namespace {
+
+struct EmpresaCase {
+    const char* name;
+    const char* defaultCompany;
+    double expected;
+};
+
+class OwnConnection : public ModuleTest, public ::testing::WithParamInterface<EmpresaCase> {};
+
+TEST_P(OwnConnection, TakesTheApplicationRoleAndTheDefaultCompany)
+{
+    db::Database& database = DataModule_Library->Database1;
+    database.setParams({"SERVER NAME=" + testsupport::TestDatabase::instance().conninfo(),
+                        QString("DEFAULT COMPANY=") + GetParam().defaultCompany});
+    database.open();
+    db::Query q;
+    q.setSqlText("select current_user, kolmo.pkg_kolmo__get_empresa(), current_setting('DateStyle')");
+    q.open();
+    EXPECT_EQ(q.field(0).asString(), QString("kolmo_user"));
+    EXPECT_EQ(q.field(1).asFloat(), GetParam().expected);
+    EXPECT_TRUE(q.field(2).asString().startsWith("ISO"));
+    DataModule_Library->SetEmpresa(7);
+    q.close();
+    q.open();
+    EXPECT_EQ(q.field(1).asFloat(), 7.0);
+    database.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OwnConnection,
+                         ::testing::Values(EmpresaCase{"Given", "12", 12}, EmpresaCase{"Missing", "", 1},
+                                           EmpresaCase{"NotANumber", "doze", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
