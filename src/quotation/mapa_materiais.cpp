@@ -32,6 +32,8 @@ void TF_CotacaoCompraDetalhe::ligaConsultaMateriais()
 
 void TF_CotacaoCompraDetalhe::MontaConsultaMateriais()
 {
+    // A row being typed is saved before the query is built again, never dropped.
+    salvaMaterial();
     FConsultandoMaterial = true;
     consulta_->setProcesso(LeProcessoCotacao(*MainTable));
     consulta_->setUtilizaNormativaBrc(Q_Parametros.isActive() && !Q_Parametros.isEmpty()
