@@ -4,16 +4,15 @@
 // later ones reuse them), the material query alone through ConsultaMateriais, and the same
 // statement run by psql (its own timing: server, transfer and formatting), in the same run.
 #include "bench_support.h"
+#include "purchase_list.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/widgets/date_edit.h"
 #include "quotation/comando_consulta_materiais.h"
 #include "quotation/consulta_materiais.h"
 #include "quotation/cotacao_compra.h"
 #include "quotation/cotacao_compra_detalhe.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -119,17 +118,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString conninfo = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
-    auto connection = db::Connection::open(conninfo);
-    db::registerDatabase(db::kMainDatabase, connection.get());
-    connection->exec(QStringLiteral("call kolmo.pkg_kolmo__set_empresa(1)"));
-
+    const auto connection = bench::connectAsCompany1(conninfo);
     TF_CotacaoCompra lista;
     F_CotacaoCompra = &lista;
-    lista.show();
-    lista.cxDateEdit1->setDate(QDate(2000, 1, 1));
-    lista.cxDateEdit2->setDate(QDate(2100, 1, 1));
-    for (QCheckBox* box : lista.findChildren<QCheckBox*>())
-        box->setChecked(true);
+    bench::showEveryProcess(lista);
 
     std::printf("%-24s %6s %8s %11s %11s %10s %10s %9s\n", "participants x materials", "rows", "columns", "map 1st (s)",
                 "map (s)", "class (s)", "psql (s)", "map/psql");

@@ -2,37 +2,22 @@
 // form's refresh (key list, statement, rows into the grid) next to the same statement run by
 // psql, in the same run. Best of five each.
 #include "bench_support.h"
-#include "module/rotinas.h"
-#include "platform/db/connection.h"
 #include "platform/sql_resource.h"
-#include "platform/widgets/date_edit.h"
-#include "quotation/cotacao_compra.h"
+#include "purchase_list.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QProcess>
 #include <cstdio>
 #include <functional>
-
-namespace {
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString conninfo = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
-    auto connection = db::Connection::open(conninfo);
-    db::registerDatabase(db::kMainDatabase, connection.get());
-    connection->exec(QStringLiteral("call kolmo.pkg_kolmo__set_empresa(1)"));
-
+    const auto connection = bench::connectAsCompany1(conninfo);
     TF_CotacaoCompra list;
-    list.show();
-    list.cxDateEdit1->setDate(QDate(2000, 1, 1));
-    list.cxDateEdit2->setDate(QDate(2100, 1, 1));
-    for (QCheckBox* box : list.findChildren<QCheckBox*>())
-        box->setChecked(true);
+    bench::showEveryProcess(list);
     const double form = bench::bestSeconds([&] { list.B_LocalizaClick(); });
     const int rows = list.Q_Maintable.recordCount();
 
