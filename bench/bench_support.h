@@ -1,12 +1,28 @@
 #pragma once
 
-// What the benchmark programs share: timing, and the 2,000-row listing both report benchmarks
-// render.
+// What the benchmark programs share: arguments, timing, and the 2,000-row listing both report
+// benchmarks render.
+
+#include <QString>
+#include <QtGlobal>
 
 #include <chrono>
 #include <functional>
 
 namespace bench {
+
+// The index-th command-line argument, empty when absent.
+inline QString argument(int argc, char** argv, int index)
+{
+    return argc > index ? QString::fromUtf8(argv[index]) : QString();
+}
+
+// Widgets and fonts without a display, unless the caller chose a platform.
+inline void preferOffscreenPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
 // The best wall-clock time of a few runs, in seconds.
 inline double bestSeconds(const std::function<void()>& run, int runs = 5)

@@ -22,7 +22,7 @@ const char* const kStatement =
 
 int main(int argc, char** argv)
 {
-    auto connection = db::Connection::open(argc > 1 ? QString::fromUtf8(argv[1]) : QString());
+    auto connection = db::Connection::open(bench::argument(argc, argv, 1));
     long rows = 0;
 
     const double plain = bench::bestSeconds([&] {

@@ -115,9 +115,9 @@ double abreMapa(TF_CotacaoCompra& lista, int ano, int numero)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::preferOffscreenPlatform();
     QApplication app(argc, argv);
-    const QString conninfo = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    const QString conninfo = bench::argument(argc, argv, 1);
     const auto connection = bench::connectAsCompany1(conninfo);
     TF_CotacaoCompra lista;
     F_CotacaoCompra = &lista;

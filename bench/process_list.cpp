@@ -12,9 +12,9 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::preferOffscreenPlatform();
     QApplication app(argc, argv);
-    const QString conninfo = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
+    const QString conninfo = bench::argument(argc, argv, 1);
     const auto connection = bench::connectAsCompany1(conninfo);
     TF_CotacaoCompra list;
     bench::showEveryProcess(list);

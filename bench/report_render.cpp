@@ -47,10 +47,9 @@ void buildListing(report::Report& listing)
 
 int main(int argc, char** argv)
 {
-    const QString conninfo = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
-    const QString kept = argc > 2 ? QString::fromUtf8(argv[2]) : QString();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString conninfo = bench::argument(argc, argv, 1);
+    const QString kept = bench::argument(argc, argv, 2);
+    bench::preferOffscreenPlatform();
     QGuiApplication app(argc, argv);
     auto connection = db::Connection::open(conninfo);
     db::Query query;
