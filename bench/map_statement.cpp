@@ -1,14 +1,15 @@
 // Opening the quotation map on big quotations: for 5 x 50, 20 x 500 and 50 x 2,000
 // participants x materials (each process made by db/demo/map_scale.sql), the whole map shown
 // (statement, query, supplier columns built and laid out; the first opening builds the columns,
-// later ones reuse them), the material query alone through ConsultaMateriais, and the same
+// later ones reuse them), the material query alone through the map's model (MapaCotacao), and the same
 // statement run by psql (its own timing: server, transfer and formatting), in the same run.
 #include "bench_support.h"
+#include "map_scale.h"
 #include "purchase_list.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "quotation/comando_consulta_materiais.h"
-#include "quotation/consulta_materiais.h"
+#include "quotation/mapa_cotacao.h"
 #include "quotation/cotacao_compra.h"
 #include "quotation/cotacao_compra_detalhe.h"
 
@@ -23,49 +24,6 @@ namespace {
 
 const int kVezes = 3;
 
-struct Tamanho {
-    int participantes;
-    int materiais;
-};
-
-QByteArray psql(const QString& conninfo, const QStringList& argumentos, const QByteArray& entrada = {})
-{
-    QProcess processo;
-    processo.start(QStringLiteral("psql"), QStringList{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
-                                                       QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-d"), conninfo}
-                                               + argumentos);
-    processo.write(entrada);
-    processo.closeWriteChannel();
-    processo.waitForFinished(-1);
-    if (processo.exitCode() != 0)
-        qFatal("psql: %s", processo.readAllStandardError().constData());
-    return processo.readAllStandardOutput();
-}
-
-// Makes the process with db/demo/map_scale.sql; its year and number.
-std::pair<int, int> criaProcesso(const QString& conninfo, const Tamanho& t)
-{
-    const QString saida = QString::fromUtf8(psql(
-        conninfo, {QStringLiteral("-1"), QStringLiteral("-At"), QStringLiteral("-v"), QStringLiteral("participantes=%1").arg(t.participantes),
-                   QStringLiteral("-v"), QStringLiteral("materiais=%1").arg(t.materiais), QStringLiteral("-f"),
-                   QStringLiteral(KOLMO_SOURCE_DIR "/db/demo/map_scale.sql")}));
-    const QStringList processo = saida.trimmed().split(QLatin1Char('/'));
-    return {processo.value(0).toInt(), processo.value(1).toInt()};
-}
-
-ProcessoCotacao processo(int ano, int numero)
-{
-    db::Query query;
-    query.setSql({QStringLiteral("select p.*, c.id_cotacao_compra"),
-                  QStringLiteral("  from kolmo_mat.processo_compra p"),
-                  QStringLiteral("  join kolmo_mat.cotacao_compra c using (ano_processo, numero_processo)"),
-                  QStringLiteral(" where p.ano_processo = :ano and p.numero_processo = :numero")});
-    query.paramByName(QStringLiteral("ano")).setAsInteger(ano);
-    query.paramByName(QStringLiteral("numero")).setAsInteger(numero);
-    query.open();
-    return LeProcessoCotacao(query);
-}
-
 // The statement as psql runs it: the parameters become psql variables.
 QByteArray scriptPsql(int participantes)
 {
@@ -78,15 +36,15 @@ QByteArray scriptPsql(int participantes)
     return script;
 }
 
-double melhorTempoPsql(const QString& conninfo, const ProcessoCotacao& p, int participantes)
+double melhorTempoPsql(const QString& conninfo, const ProcessoCotacao& p, const MapaCotacao& mapa)
 {
-    const QString saida = QString::fromUtf8(psql(
+    const QString saida = QString::fromUtf8(bench::psql(
         conninfo,
         {QStringLiteral("-v"), QStringLiteral("ano_processo=%1").arg(p.anoProcesso), QStringLiteral("-v"),
          QStringLiteral("numero_processo=%1").arg(p.numeroProcesso), QStringLiteral("-v"),
-         QStringLiteral("converter=%1").arg(ConsultaMateriais::ConverterCotacao(p.idCotacaoCompra)), QStringLiteral("-v"),
+         QStringLiteral("converter=%1").arg(mapa.converter()), QStringLiteral("-v"),
          QStringLiteral("data_base=%1").arg(p.dataAbertura.toString(Qt::ISODate))},
-        scriptPsql(participantes)));
+        scriptPsql(mapa.fornecedoresNaConsulta())));
     double melhor = 1e9;
     static const QRegularExpression tempo(QStringLiteral("Time: ([0-9.]+) ms"));
     for (auto m = tempo.globalMatch(saida); m.hasNext();)
@@ -125,14 +83,14 @@ int main(int argc, char** argv)
 
     std::printf("%-24s %6s %8s %11s %11s %10s %10s %9s\n", "participants x materials", "rows", "columns", "map 1st (s)",
                 "map (s)", "class (s)", "psql (s)", "map/psql");
-    for (const Tamanho& t : {Tamanho{5, 50}, Tamanho{20, 500}, Tamanho{50, 2000}}) {
-        const auto [ano, numero] = criaProcesso(conninfo, t);
-        const ProcessoCotacao p = processo(ano, numero);
+    for (const bench::Tamanho& t : {bench::Tamanho{5, 50}, bench::Tamanho{20, 500}, bench::Tamanho{50, 2000}}) {
+        const auto [ano, numero] = bench::criaProcesso(conninfo, t);
+        const ProcessoCotacao p = bench::processo(ano, numero);
         const double primeira = abreMapa(lista, ano, numero);
         const double mapa = bench::bestSeconds([&] { abreMapa(lista, ano, numero); }, kVezes);
 
         db::Query Q_Material;
-        ConsultaMateriais materiais(Q_Material);
+        MapaCotacao materiais(Q_Material);
         materiais.setProcesso(p);
         const double classe = bench::bestSeconds(
             [&] {
@@ -140,7 +98,7 @@ int main(int argc, char** argv)
                 materiais.DepoisDeAbrir();
             },
             kVezes);
-        const double psql = melhorTempoPsql(conninfo, p, materiais.fornecedoresNaConsulta());
+        const double psql = melhorTempoPsql(conninfo, p, materiais);
         std::printf("%10d x %-11d %6d %8d %11.3f %11.3f %10.3f %10.3f %8.2fx\n", t.participantes, t.materiais,
                     Q_Material.recordCount(), Q_Material.fieldCount(), primeira, mapa, classe, psql, mapa / psql);
     }

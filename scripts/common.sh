@@ -7,11 +7,22 @@ PG_BIN=/usr/lib/postgresql/15/bin
 PG_PORT=${PG_PORT:-5432}   # names the socket file only: the cluster listens on no TCP port
 
 PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ccache
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-  libpq-dev postgresql-15 postgresql-15-pgtap
+  libpq-dev postgresql-15 postgresql-15-pgtap libtap-parser-sourcehandler-pgtap-perl
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils fonts-dejavu-core
+  poppler-utils fonts-dejavu-core fonts-liberation fontconfig
+)
+
+# Every command the scripts and the tests call, with the package that brings it. A new tool
+# means a line here and its package in PACKAGES.
+COMMANDS=(
+  "cmake:cmake" "g++:build-essential" "pkg-config:pkg-config" "ccache:ccache"
+  "psql:postgresql-15" "createdb:postgresql-15" "dropdb:postgresql-15"
+  "$PG_BIN/initdb:postgresql-15" "$PG_BIN/pg_ctl:postgresql-15"
+  "pg_prove:libtap-parser-sourcehandler-pgtap-perl"
+  "/usr/lib/qt6/bin/lrelease:qt6-l10n-tools" "/usr/lib/qt6/bin/lupdate:qt6-l10n-tools"
+  "pdftotext:poppler-utils" "nm:build-essential" "fc-list:fontconfig"
 )
 
 log() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
@@ -26,15 +37,31 @@ ensure_packages() {
   for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
-  ((${#missing[@]} == 0)) && return 0
-  log "installing ${missing[*]}"
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  if ((${#missing[@]})); then
+    log "installing ${missing[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+  check_commands
 }
 
+# Stops before any build when a command the scripts or the tests need is not there.
+check_commands() {
+  local entry cmd pkg missing=0
+  for entry in "${COMMANDS[@]}"; do
+    cmd=${entry%:*} pkg=${entry##*:}
+    if ! command -v "$cmd" >/dev/null 2>&1; then
+      printf 'error: the command %s is missing; install the package %s\n' "$cmd" "$pkg" >&2
+      missing=1
+    fi
+  done
+  ((missing == 0)) || die "missing commands (see above): add their packages to PACKAGES in scripts/common.sh"
+}
+
+# Release: no debug information (set KOLMO_BUILD_TYPE=RelWithDebInfo for a debugger).
 build_project() {
   log "building in $BUILD_DIR"
-  cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${KOLMO_BUILD_TYPE:-Release}" >/dev/null
   cmake --build "$BUILD_DIR" -j2
 }
 

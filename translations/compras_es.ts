@@ -1,201 +1,1078 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
-    <context>
-        <name>Framework</name>
-        <message>
-            <source>&amp;Adiciona</source>
-            <translation>&amp;Añade</translation>
-        </message>
-        <message>
-            <source>&amp;Altera</source>
-            <translation>&amp;Edita</translation>
-        </message>
-        <message>
-            <source>&amp;Detalhes</source>
-            <translation>&amp;Detalles</translation>
-        </message>
-        <message>
-            <source>&amp;Exclui</source>
-            <translation>&amp;Borra</translation>
-        </message>
-        <message>
-            <source>&amp;Filtro</source>
-            <translation>&amp;Filtro</translation>
-        </message>
-        <message>
-            <source>&amp;Gráfico</source>
-            <translation>&amp;Gráfico</translation>
-        </message>
-        <message>
-            <source>&amp;Imprime</source>
-            <translation>&amp;Imprime</translation>
-        </message>
-        <message>
-            <source>&amp;Localiza</source>
-            <translation>En&amp;contra</translation>
-        </message>
-        <message>
-            <source>&amp;Localizar</source>
-            <translation>En&amp;contrar</translation>
-        </message>
-        <message>
-            <source>&amp;Novo</source>
-            <translation>&amp;Nuevo</translation>
-        </message>
-        <message>
-            <source>&amp;Sair</source>
-            <translation>&amp;Salir</translation>
-        </message>
-        <message>
-            <source>Dados alterados. Deseja gravar o registro?</source>
-            <translation>Desea gravar el registro?</translation>
-        </message>
-        <message>
-            <source>Deseja excluir registro?</source>
-            <translation>Desea borrar el registro?</translation>
-        </message>
-        <message>
-            <source>Exibir detalhes do item selecionado</source>
-            <translation>Mostrar detalles del ítem seleccionado</translation>
-        </message>
-        <message>
-            <source>Exibir o gráfico da consulta</source>
-            <translation>Mostrar el gráfico de la consulta</translation>
-        </message>
-        <message>
-            <source>Fechar a janela</source>
-            <translation>Cerrar la ventana</translation>
-        </message>
-        <message>
-            <source>Fechar a tela</source>
-            <translation>Cerrar la pantalla</translation>
-        </message>
-        <message>
-            <source>Imprimir o relatório</source>
-            <translation>Imprimir el informe</translation>
-        </message>
-        <message>
-            <source>Imprimir os dados da consulta</source>
-            <translation>Imprimir los datos de la consulta</translation>
-        </message>
-        <message>
-            <source>Inconsistências Contábeis</source>
-            <translation>Inconsistencias Contables</translation>
-        </message>
-        <message>
-            <source>Listagem </source>
-            <translation>Listado</translation>
-        </message>
-        <message>
-            <source>Localiza um registro</source>
-            <translation>Encuentra un registro</translation>
-        </message>
-    </context>
-    <context>
-        <name>Dialogos</name>
-        <message>
-            <source>&amp;Abortar</source>
-            <translation>&amp;Abortar</translation>
-        </message>
-        <message>
-            <source>&amp;Ignorar</source>
-            <translation>&amp;Ignorar</translation>
-        </message>
-        <message>
-            <source>&amp;Não</source>
-            <translation>&amp;No</translation>
-        </message>
-        <message>
-            <source>&amp;Repetir</source>
-            <translation>&amp;Reintentar</translation>
-        </message>
-        <message>
-            <source>&amp;Sim</source>
-            <translation>&amp;Sí</translation>
-        </message>
-        <message>
-            <source>Cancelar</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>Cotacao</name>
-        <message>
-            <source>&amp;Altera</source>
-            <translation>&amp;Edita</translation>
-        </message>
-        <message>
-            <source>&amp;Exclui</source>
-            <translation>&amp;Borra</translation>
-        </message>
-        <message>
-            <source>&amp;Filtro</source>
-            <translation>&amp;Filtro</translation>
-        </message>
-        <message>
-            <source>&amp;Imprime</source>
-            <translation>&amp;Imprime</translation>
-        </message>
-        <message>
-            <source>&amp;Localiza</source>
-            <translation>En&amp;contra</translation>
-        </message>
-        <message>
-            <source>&amp;Novo</source>
-            <translation>&amp;Nuevo</translation>
-        </message>
-        <message>
-            <source>&amp;Sair</source>
-            <translation>&amp;Salir</translation>
-        </message>
-        <message>
-            <source>Abertura</source>
-            <translation>Apertura</translation>
-        </message>
-        <message>
-            <source>Ano</source>
-            <translation>Año</translation>
-        </message>
-        <message>
-            <source>Compra de Suprimentos</source>
-            <translation>Compra de Suministros</translation>
-        </message>
-        <message>
-            <source>Descrição</source>
-            <translation>Descripción</translation>
-        </message>
-        <message>
-            <source>Empresa</source>
-            <translation>Empresa</translation>
-        </message>
-        <message>
-            <source>Mês</source>
-            <translation>Mes</translation>
-        </message>
-        <message>
-            <source>Orden(s) Compra</source>
-            <translation>Órden(es) de Compra</translation>
-        </message>
-        <message>
-            <source>Permissões</source>
-            <translation>Permisos</translation>
-        </message>
-        <message>
-            <source>Período</source>
-            <translation>Período</translation>
-        </message>
-        <message>
-            <source>Processo</source>
-            <translation>Proceso</translation>
-        </message>
-        <message>
-            <source>Situação</source>
-            <translation>Situación</translation>
-        </message>
-        <message>
-            <source>Usuário</source>
-            <translation>Usuario</translation>
-        </message>
-    </context>
+<context>
+    <name>Cotacao</name>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Excluir Participante</source>
+        <translation>Eliminar Participante</translation>
+    </message>
+    <message>
+        <source>Local Entrega</source>
+        <translation>Lugar de Entrega</translation>
+    </message>
+    <message>
+        <source>Cadastrar Condições de Pagamento</source>
+        <translation>Registrar Condiciones de Pago</translation>
+    </message>
+    <message>
+        <source>Alterar Observações</source>
+        <translation>Modificar Observaciones</translation>
+    </message>
+    <message>
+        <source>Emitente</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>A Retirar</source>
+        <translation>A Retirar</translation>
+    </message>
+    <message>
+        <source>Anexo</source>
+        <translation>Adjunto</translation>
+    </message>
+    <message>
+        <source>Existem Créditos...</source>
+        <translation>Existen Créditos...</translation>
+    </message>
+    <message>
+        <source>Adicionar Vencedor</source>
+        <translation>Añadir Ganador</translation>
+    </message>
+    <message>
+        <source>Adicionar/Remover Vencedor</source>
+        <translation>Añadir/Quitar Ganador</translation>
+    </message>
+    <message>
+        <source>Alterar Vencedor</source>
+        <translation>Cambiar Ganador</translation>
+    </message>
+    <message>
+        <source>Alterar o vencedor</source>
+        <translation>Cambiar el ganador</translation>
+    </message>
+    <message>
+        <source>Disp.</source>
+        <translation>Disp.</translation>
+    </message>
+    <message>
+        <source>Unitário</source>
+        <translation>Unitario</translation>
+    </message>
+    <message>
+        <source>%ICMS</source>
+        <translation>%ICMS</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Acresc</source>
+        <translation>Recargo</translation>
+    </message>
+    <message>
+        <source>Desc</source>
+        <translation>Desc.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Compra de Suprimentos</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Compra de Suministros</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>&amp;Edita</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>En&amp;contra</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Encuentra un registro</translation>
+    </message>
+    <message>
+        <source>En&amp;viar O.C.</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>En&amp;viar O.C.</translation>
+    </message>
+    <message>
+        <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Enviar la(s) orden(es) de compra del proceso seleccionado</translation>
+    </message>
+    <message>
+        <source>Histórico Prorrogação</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Historial de Prórroga</translation>
+    </message>
+    <message>
+        <source>Enviar O.C.</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Enviar O.C.</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Liberado Aprovação</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Liberado para Aprobación</translation>
+    </message>
+    <message>
+        <source>Aprovado</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Aprobado</translation>
+    </message>
+    <message>
+        <source>Reprovado</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Rechazado</translation>
+    </message>
+    <message>
+        <source>Aguardando Recebimento</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Esperando Recepción</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Recibidas</translation>
+    </message>
+    <message>
+        <source>Baixadas</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Dadas de Baja</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Mês</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Redespacho</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Redespacho</translation>
+    </message>
+    <message>
+        <source>Abertura</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>Cotações</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Cotizaciones</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Local Entrega</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Lugar de Entrega</translation>
+    </message>
+    <message>
+        <source>Orden(s) Compra</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Órden(es) de Compra</translation>
+    </message>
+    <message>
+        <source>Histórico de Prorrogação do processo selecionado</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Historial de Prórroga del proceso seleccionado</translation>
+    </message>
+    <message>
+        <source>Empresa sem parâmetros de materiais</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>Empresa sin parámetros de materiales</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
+        <comment>TF_CotacaoCompra</comment>
+        <translation>¡Error al comunicarse con el servidor del Proceso WEB!</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega</source>
+        <translation>Plazo de Entrega</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Prazo Pagamento</source>
+        <translation>Plazo de Pago</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Frete por Conta</source>
+        <translation>Flete a Cargo de</translation>
+    </message>
+    <message>
+        <source>Valor Frete</source>
+        <translation>Valor del Flete</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Recargo</translation>
+    </message>
+    <message>
+        <source>Formato Envio</source>
+        <translation>Formato de Envío</translation>
+    </message>
+    <message>
+        <source>Carregando dados. Por favor aguarde...</source>
+        <translation>Cargando datos. Por favor espere...</translation>
+    </message>
+    <message>
+        <source>Detalhes Compra de Suprimentos</source>
+        <translation>Detalles Compra de Suministros</translation>
+    </message>
+    <message>
+        <source>Localiza</source>
+        <translation>Encuentra</translation>
+    </message>
+    <message>
+        <source>Atualiza Tela</source>
+        <translation>Actualiza la Pantalla</translation>
+    </message>
+    <message>
+        <source>Enviar Convites</source>
+        <translation>Enviar Invitaciones</translation>
+    </message>
+    <message>
+        <source>Enviar convites da orden de compra </source>
+        <translation>Enviar invitaciones de la orden de compra </translation>
+    </message>
+    <message>
+        <source>Processo Compra</source>
+        <translation>Proceso de Compra</translation>
+    </message>
+    <message>
+        <source>Data Abertura</source>
+        <translation>Fecha de Apertura</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Redespacho</source>
+        <translation>Redespacho</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Inicio dos Fornecedores</source>
+        <translation>Inicio de los Proveedores</translation>
+    </message>
+    <message>
+        <source>Incluir Solicitação</source>
+        <translation>Incluir Solicitud</translation>
+    </message>
+    <message>
+        <source>Excluir Solicitação</source>
+        <translation>Eliminar Solicitud</translation>
+    </message>
+    <message>
+        <source>Incluir Participante</source>
+        <translation>Incluir Participante</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unid.</translation>
+    </message>
+    <message>
+        <source>Valor Ideal</source>
+        <translation>Valor Ideal</translation>
+    </message>
+    <message>
+        <source>Impresso</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Liberado para digitação de preços</source>
+        <translation>Liberado para digitación de precios</translation>
+    </message>
+    <message>
+        <source>Cotação encerrada</source>
+        <translation>Cotización cerrada</translation>
+    </message>
+    <message>
+        <source>Fornecedor finalizou digitação</source>
+        <translation>Proveedor finalizó la digitación</translation>
+    </message>
+    <message>
+        <source>Desfazer Encerramento Cotação</source>
+        <translation>Deshacer Cierre de Cotización</translation>
+    </message>
+    <message>
+        <source>Encerrar Cotação</source>
+        <translation>Cerrar Cotización</translation>
+    </message>
+    <message>
+        <source>&amp;Obter Vencedor</source>
+        <translation>&amp;Obtener Ganador</translation>
+    </message>
+    <message>
+        <source>Limpar Venced&amp;or</source>
+        <translation>Limpiar Ganad&amp;or</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir Compra</source>
+        <translation>&amp;Reabrir Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Compra</source>
+        <translation>&amp;Cerrar Compra</translation>
+    </message>
+    <message>
+        <source> maior que o ideal</source>
+        <translation> mayor que el ideal</translation>
+    </message>
+    <message>
+        <source> menor que o ideal</source>
+        <translation> menor que el ideal</translation>
+    </message>
+    <message>
+        <source>Código: </source>
+        <translation>Código: </translation>
+    </message>
+    <message>
+        <source>Descrição: </source>
+        <translation>Descripción: </translation>
+    </message>
+    <message>
+        <source>Solicitante: </source>
+        <translation>Solicitante: </translation>
+    </message>
+    <message>
+        <source>Marca Solicitada: </source>
+        <translation>Marca Solicitada: </translation>
+    </message>
+    <message>
+        <source>A Data de Validade deve ser maior ou igual a data atual! </source>
+        <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
+    </message>
+    <message>
+        <source>Não é possível alterar os dados, a cotação está encerrada!</source>
+        <translation>¡No es posible modificar los datos, la cotización está cerrada!</translation>
+    </message>
+    <message>
+        <source>É necessário informar os Prazos! </source>
+        <translation>¡Es necesario informar los Plazos! </translation>
+    </message>
+    <message>
+        <source>Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
+        <translation>¡Cotización ya Deshecha por Otro Usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <source>É necessário digitar os valores dos materiais !</source>
+        <translation>¡Es necesario digitar los valores de los materiales!</translation>
+    </message>
+    <message>
+        <source>Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
+        <translation>¡Cotización ya cerrada por Otro Usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <source>Prazo Pagamento não localizado para o Fornecedor!</source>
+        <translation>¡Plazo de Pago no encontrado para el Proveedor!</translation>
+    </message>
+    <message>
+        <source>Tipo imposto inválido. Os valores permitidos são &quot;%&quot; e &quot;$&quot; !</source>
+        <translation>Tipo de impuesto inválido. ¡Los valores permitidos son &quot;%&quot; y &quot;$&quot;!</translation>
+    </message>
+    <message>
+        <source>A unidade de medida informada não está cadastrada para o material %1!<byte value="xd"/>Por favor informe uma unidade válida ou cadastre-a no Cadastro de Materiais, aba Compras , grupo Conversão de Unidades!</source>
+        <translation>¡La unidad de medida informada no está registrada para el material %1!<byte value="xd"/>Por favor informe una unidad válida o regístrela en el Registro de Materiales, pestaña Compras, grupo Conversión de Unidades!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) rastreado(s) y no se permite insertar un ítem no rastreado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) no rastreado(s) y no se permite insertar un ítem rastreado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Não é possivel alterar o valor do item, pois o mesmo é de origem de um contrato!</source>
+        <translation>¡No es posible modificar el valor del ítem, pues proviene de un contrato!</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogos</name>
+    <message>
+        <source>&amp;Abortar</source>
+        <translation>&amp;Abortar</translation>
+    </message>
+    <message>
+        <source>&amp;Ignorar</source>
+        <translation>&amp;Ignorar</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Repetir</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Framework</name>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edita</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>En&amp;contra</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>En&amp;contrar</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Desea gravar el registro?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Exibir detalhes do item selecionado</source>
+        <translation>Mostrar detalles del ítem seleccionado</translation>
+    </message>
+    <message>
+        <source>Exibir o gráfico da consulta</source>
+        <translation>Mostrar el gráfico de la consulta</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Imprimir os dados da consulta</source>
+        <translation>Imprimir los datos de la consulta</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <source>Listagem </source>
+        <translation>Listado</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Encuentra un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisa</source>
+        <translation>&amp;Búsqueda</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Valor igual a</translation>
+    </message>
+    <message>
+        <source>Diferente</source>
+        <translation>Diferente</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Diferente de</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Mayor que</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Menor o Igual</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Menor o igual a</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Mayor o Igual</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Mayor o igual a</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Finalizado por</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Abre Paréntesis</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Cierra Paréntesis</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterio</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Campos disponibles</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Añade &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Quita</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Clasificar por</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>¡Seleccione un campo disponible!</translation>
+    </message>
+    <message>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>¡Ningún campo fue seleccionado!</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Valor Inicial</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Valor Final</translation>
+    </message>
+    <message>
+        <source>Data Inválida!
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
+        <translation>¡Fecha Inválida!
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
+        <translation>¡Error en el filtro!<byte value="xd"/>Verifique si el CRITERIO DE SELECCIÓN no tiene errores.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+        <translation>¡Fecha Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>¡Error en el Criterio de Selección!</translation>
+    </message>
+    <message>
+        <source>Por favor aguarde. Processanando as informações...</source>
+        <translation>Por favor espere. Procesando la información...</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <source>Modo de Pesquisa:</source>
+        <translation>Modo de Búsqueda:</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Considera el contenido del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Considera el inicio del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Considera el final del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Encontrar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista Previa</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Ir para a página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Ancho de la Página</translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Página Entera</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Tamaño Normal</translation>
+    </message>
+    <message>
+        <source>Paginação</source>
+        <translation>Paginación</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Relatorio</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualiza</translation>
+    </message>
+    <message>
+        <source>Exibe o relatório no vídeo</source>
+        <translation>Muestra el informe en pantalla</translation>
+    </message>
+    <message>
+        <source>Imprime o relatório</source>
+        <translation>Imprime el informe</translation>
+    </message>
+    <message>
+        <source>Fecha a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación de Inconsistencias de Contabilización</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+</context>
 </TS>

@@ -22,15 +22,15 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent)
 void TF_Consult_Form5::retranslate()
 {
     TF_Single_Form5::retranslate();
-    B_Sair->setToolTip(tf("Fechar a janela"));
-    B_Localiza->setText(tf("&Localizar"));
-    B_Localiza->setToolTip(tf("Localiza um registro"));
-    b_detalhe->setText(tf("&Detalhes"));
-    b_detalhe->setToolTip(tf("Exibir detalhes do item selecionado"));
-    b_imprime->setText(tf("&Imprime"));
-    b_imprime->setToolTip(tf("Imprimir os dados da consulta"));
-    b_grafico->setText(tf("&Gráfico"));
-    b_grafico->setToolTip(tf("Exibir o gráfico da consulta"));
+    B_Sair->setToolTip(Framework::tr("Fechar a janela"));
+    B_Localiza->setText(Framework::tr("&Localizar"));
+    B_Localiza->setToolTip(Framework::tr("Localiza um registro"));
+    b_detalhe->setText(Framework::tr("&Detalhes"));
+    b_detalhe->setToolTip(Framework::tr("Exibir detalhes do item selecionado"));
+    b_imprime->setText(Framework::tr("&Imprime"));
+    b_imprime->setToolTip(Framework::tr("Imprimir os dados da consulta"));
+    b_grafico->setText(Framework::tr("&Gráfico"));
+    b_grafico->setToolTip(Framework::tr("Exibir o gráfico da consulta"));
 }
 
 void TF_Consult_Form5::B_LocalizaClick()

@@ -2,7 +2,8 @@
 
 #include "direitos.h"
 #include "enter_navigation.h"
-#include "module/rotinas.h"
+#include "platform/db/transaction.h"
+#include "routines/rotinas.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/gui/action_guard.h"
@@ -60,29 +61,30 @@ DetailGrid::DetailGrid(Generation generation, QWidget* parent)
 void DetailGrid::retranslate()
 {
     const bool older = generation_ == Generation::Two;
-    B_Novo->setText(tf("&Novo"));
+    B_Novo->setText(Framework::tr("&Novo"));
     B_Novo->setToolTip(older ? QStringLiteral("Grava e insere um novo registro") : QStringLiteral("Gravar e inserir um registro"));
-    B_Grava->setText(QStringLiteral("&Grava"));
+    B_Grava->setText(Framework::tr("&Grava"));
     B_Grava->setToolTip(older ? QStringLiteral("Grava e fecha a tela") : QStringLiteral("Gravar e fechar a tela"));
-    B_Sair->setText(tf("&Sair"));
+    B_Sair->setText(Framework::tr("&Sair"));
     B_Sair->setToolTip(older ? QStringLiteral("Fechar a tela") : QStringLiteral("Fechar a janela"));
     Novo1->setText(B_Novo->text());
     Grava1->setText(B_Grava->text());
     Sair1->setText(B_Sair->text());
-    Adiciona1->setText(tf("&Adiciona"));
-    Modifica1->setText(QStringLiteral("&Modifica"));
-    Exclui1->setText(tf("&Exclui"));
+    Adiciona1->setText(Framework::tr("&Adiciona"));
+    Modifica1->setText(Framework::tr("&Modifica"));
+    Exclui1->setText(Framework::tr("&Exclui"));
 }
 
 QString DetailGrid::IDS_0() const
 {
-    return generation_ == Generation::Two ? QStringLiteral("Deseja excluir registro?") : tf("Deseja excluir registro?");
+    return generation_ == Generation::Two ? QStringLiteral("Deseja excluir registro?")
+                                          : Framework::tr("Deseja excluir registro?");
 }
 
 QString DetailGrid::IDS_1() const
 {
     return generation_ == Generation::Two ? QStringLiteral("Dados alterados. Deseja gravar o registro?")
-                                          : tf("Dados alterados. Deseja gravar o registro?");
+                                          : Framework::tr("Dados alterados. Deseja gravar o registro?");
 }
 
 void DetailGrid::leDireitos()
@@ -195,19 +197,14 @@ void DetailGrid::Grava()
 {
     if (generation_ == Generation::Two)
         ExecutaOnExit();
-    db::Connection& connection = MainTable->connection();
-    if (!connection.inTransaction())
-        connection.startTransaction();
     try {
+        db::Transaction transaction(MainTable->connection());
         if (MainTable->state() == db::State::Edit || MainTable->state() == db::State::Insert)
             MainTable->post();
         MainTable->applyUpdates();
         OnCommit(false);
-        if (connection.inTransaction())
-            connection.commit();
+        transaction.commit();
     } catch (...) {
-        if (connection.inTransaction())
-            connection.rollback();
         Altera();
         throw;
     }
@@ -217,18 +214,13 @@ void DetailGrid::Grava()
 void DetailGrid::excluiRegistro(db::Query* mTable)
 {
     MainTable = mTable;
-    db::Connection& connection = MainTable->connection();
-    if (!connection.inTransaction())
-        connection.startTransaction();
     try {
+        db::Transaction transaction(MainTable->connection());
         MainTable->deleteRecord();
         MainTable->applyUpdates();
         OnCommit(true);
-        if (connection.inTransaction())
-            connection.commit();
+        transaction.commit();
     } catch (...) {
-        if (connection.inTransaction())
-            connection.rollback();
         Cancela();
         throw;
     }

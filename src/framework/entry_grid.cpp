@@ -2,12 +2,11 @@
 
 #include "direitos.h"
 #include "enter_navigation.h"
-#include "entry_grid5.h"
 #include "listagem.h"
 #include "listagem5.h"
 #include "preview.h"
 #include "platform/db/query.h"
-#include "module/rotinas.h"
+#include "routines/rotinas.h"
 #include "platform/gui/action_guard.h"
 #include "platform/report/label.h"
 
@@ -78,8 +77,7 @@ void EntryGrid::B_PrintClick()
             nova->CriaRelatorio_3(*cxGridBandTV);
         listagem = std::move(nova);
     }
-    const QString prefixo = generation_ == Generation::Two ? QStringLiteral("Listagem ") : TF_EntryGrid5::prefixoTituloRelatorio();
-    listagem->QRLabel1->setText(prefixo + windowTitle());
+    listagem->QRLabel1->setText(prefixoTituloRelatorio() + windowTitle());
     TF_Preview preview(this);
     preview.Execute(*listagem);
 }

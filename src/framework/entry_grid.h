@@ -55,6 +55,8 @@ protected:
     void sincronizaMenu();
     // Runs on every show, under the action guard.
     virtual void FormShow() {}
+    // The prefix of the listing's title: generation 2 prints it in Portuguese whatever the language.
+    virtual QString prefixoTituloRelatorio() const { return QStringLiteral("Listagem "); }
 
     void showEvent(QShowEvent* event) override;
 

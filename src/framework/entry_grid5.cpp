@@ -31,16 +31,16 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : EntryGrid(Generation::Five, pare
 
 void TF_EntryGrid5::retranslate()
 {
-    B_Novo->setText(tf("&Novo"));
-    B_Altera->setText(tf("&Altera"));
-    B_Exclui->setText(tf("&Exclui"));
-    B_Localiza->setText(tf("&Localiza"));
-    B_Localiza->setToolTip(tf("Localiza um registro"));
-    B_Pesquisa_Principal->setText(tf("&Pesquisa"));
-    B_Pesquisa_Principal->setToolTip(tf("Localiza um registro"));
-    B_Filtro->setText(tf("&Filtro"));
-    B_Print->setText(tf("&Imprime"));
-    B_Sair->setText(tf("&Sair"));
+    B_Novo->setText(Framework::tr("&Novo"));
+    B_Altera->setText(Framework::tr("&Altera"));
+    B_Exclui->setText(Framework::tr("&Exclui"));
+    B_Localiza->setText(Framework::tr("&Localiza"));
+    B_Localiza->setToolTip(Framework::tr("Localiza um registro"));
+    B_Pesquisa_Principal->setText(Framework::tr("&Pesquisa"));
+    B_Pesquisa_Principal->setToolTip(Framework::tr("Localiza um registro"));
+    B_Filtro->setText(Framework::tr("&Filtro"));
+    B_Print->setText(Framework::tr("&Imprime"));
+    B_Sair->setText(Framework::tr("&Sair"));
     Novo1->setText(B_Novo->text());
     Altera1->setText(B_Altera->text());
     Exclui1->setText(B_Exclui->text());
@@ -49,7 +49,7 @@ void TF_EntryGrid5::retranslate()
     Sair1->setText(B_Sair->text());
 }
 
-QString TF_EntryGrid5::prefixoTituloRelatorio() { return tf("Listagem "); }
+QString TF_EntryGrid5::prefixoTituloRelatorio() const { return Framework::tr("Listagem "); }
 
 void TF_EntryGrid5::FormShow()
 {

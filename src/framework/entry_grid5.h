@@ -30,7 +30,7 @@ public:
     void B_FiltroClick() override;
 
     // "Listagem " in the language of the screen: the prefix of the listing's title.
-    static QString prefixoTituloRelatorio();
+    QString prefixoTituloRelatorio() const override;
 
 protected:
     void FormShow() override;

@@ -2,12 +2,14 @@
 
 #include "enter_navigation.h"
 #include "platform/gui/action_guard.h"
+#include "translation.h"
 
 TFilter::TFilter(QWidget* parent) : TF_Global_Form(parent)
 {
     setWindowTitle(QStringLiteral("Filter"));
-    B_OK = Panel_ToolBar->addSpeedButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), QStyle::SP_DialogOkButton);
-    B_Cancela = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), QStyle::SP_DialogCancelButton);
+    B_OK = Panel_ToolBar->addSpeedButton(QStringLiteral("B_OK"), Framework::tr("&OK"), QString(), QStyle::SP_DialogOkButton);
+    B_Cancela = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Cancela"), Framework::tr("&Cancela"), QString(),
+                                              QStyle::SP_DialogCancelButton);
     connect(B_OK, &QToolButton::clicked, this, platform::guarded(this, &TFilter::B_OKClick));
     connect(B_Cancela, &QToolButton::clicked, this, platform::guarded(this, &TFilter::B_CancelaClick));
     new EnterNavigation(this, EnterNavigation::MemoKeepsEnter | EnterNavigation::GridMovesColumn);

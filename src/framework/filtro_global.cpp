@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/gui/action_guard.h"
 #include "platform/gui/dialog_service.h"
+#include "translation.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -67,11 +68,11 @@ QVBoxLayout* titled(const QString& title, QWidget* widget)
 
 TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent)
 {
-    setWindowTitle(QStringLiteral("Filtro"));
+    setWindowTitle(Framework::tr("Filtro"));
     PageControl1 = new QTabWidget(Panel_Client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(paginaCriterio(), QStringLiteral("Critério de Seleção"));
-    PageControl1->addTab(paginaClassificacao(), QStringLiteral("Classificação"));
+    PageControl1->addTab(paginaCriterio(), Framework::tr("Critério de Seleção"));
+    PageControl1->addTab(paginaClassificacao(), Framework::tr("Classificação"));
     clientLayout()->addWidget(PageControl1);
 }
 
@@ -84,7 +85,7 @@ QWidget* TF_FiltroGlobal::paginaCriterio()
     MemoWhere = new QPlainTextEdit(page);
     MemoWhere->setObjectName(QStringLiteral("MemoWhere"));
 
-    auto* group = new QGroupBox(QStringLiteral("Operadores"), page);
+    auto* group = new QGroupBox(Framework::tr("Operadores"), page);
     auto* operadores = new QGridLayout(group);
     // A button of the group, two to a row, whose click runs under the action guard.
     const auto operador = [this, group, operadores](const char* name, const QString& caption, const QString& hint,
@@ -99,50 +100,50 @@ QWidget* TF_FiltroGlobal::paginaCriterio()
         connect(button, &QToolButton::clicked, this, [this, action = std::move(action)] { platform::guard(this, action); });
         return button;
     };
-    SpeedButton3 = operador("SpeedButton3", QStringLiteral("="), QStringLiteral("Igual"),
-                            [this] { insereComparacao(QStringLiteral("="), QStringLiteral("Valor igual a")); });
-    SpeedButton6 = operador("SpeedButton6", QStringLiteral("<>"), QStringLiteral("Diferente"),
-                            [this] { insereComparacao(QStringLiteral("<>"), QStringLiteral("Diferente de")); });
-    SpeedButton14 = operador("SpeedButton14", QStringLiteral("<"), QStringLiteral("Menor"),
-                             [this] { insereComparacao(QStringLiteral("<"), QStringLiteral("Menor que")); });
-    SpeedButton16 = operador("SpeedButton16", QStringLiteral(">"), QStringLiteral("Maior"),
-                             [this] { insereComparacao(QStringLiteral(">"), QStringLiteral("Maior que")); });
-    SpeedButton13 = operador("SpeedButton13", QStringLiteral("<="), QStringLiteral("Menor ou Igual"),
-                             [this] { insereComparacao(QStringLiteral("<="), QStringLiteral("Menor ou igual a")); });
-    SpeedButton15 = operador("SpeedButton15", QStringLiteral(">="), QStringLiteral("Maior ou Igual"),
-                             [this] { insereComparacao(QStringLiteral(">="), QStringLiteral("Maior ou igual a")); });
-    SpeedButton9 = operador("SpeedButton9", QStringLiteral("E"), {}, [this] { acrescenta(QStringLiteral(" AND ")); });
-    SpeedButton8 = operador("SpeedButton8", QStringLiteral("OU"), {}, [this] { acrescenta(QStringLiteral(" OR ")); });
-    SpeedButton7 = operador("SpeedButton7", QStringLiteral("Iniciado por"), {},
+    SpeedButton3 = operador("SpeedButton3", QStringLiteral("="), Framework::tr("Igual"),
+                            [this] { insereComparacao(QStringLiteral("="), Framework::tr("Valor igual a")); });
+    SpeedButton6 = operador("SpeedButton6", QStringLiteral("<>"), Framework::tr("Diferente"),
+                            [this] { insereComparacao(QStringLiteral("<>"), Framework::tr("Diferente de")); });
+    SpeedButton14 = operador("SpeedButton14", QStringLiteral("<"), Framework::tr("Menor"),
+                             [this] { insereComparacao(QStringLiteral("<"), Framework::tr("Menor que")); });
+    SpeedButton16 = operador("SpeedButton16", QStringLiteral(">"), Framework::tr("Maior"),
+                             [this] { insereComparacao(QStringLiteral(">"), Framework::tr("Maior que")); });
+    SpeedButton13 = operador("SpeedButton13", QStringLiteral("<="), Framework::tr("Menor ou Igual"),
+                             [this] { insereComparacao(QStringLiteral("<="), Framework::tr("Menor ou igual a")); });
+    SpeedButton15 = operador("SpeedButton15", QStringLiteral(">="), Framework::tr("Maior ou Igual"),
+                             [this] { insereComparacao(QStringLiteral(">="), Framework::tr("Maior ou igual a")); });
+    SpeedButton9 = operador("SpeedButton9", Framework::tr("E"), {}, [this] { acrescenta(QStringLiteral(" AND ")); });
+    SpeedButton8 = operador("SpeedButton8", Framework::tr("OU"), {}, [this] { acrescenta(QStringLiteral(" OR ")); });
+    SpeedButton7 = operador("SpeedButton7", Framework::tr("Iniciado por"), {},
                             [this] { insereLike(SpeedButton7->text(), {}, QStringLiteral("%")); });
-    SpeedButton11 = operador("SpeedButton11", QStringLiteral("Contendo"), {},
+    SpeedButton11 = operador("SpeedButton11", Framework::tr("Contendo"), {},
                              [this] { insereLike(SpeedButton11->text(), QStringLiteral("%"), QStringLiteral("%")); });
-    SpeedButton10 = operador("SpeedButton10", QStringLiteral("Finalizado por"), {},
+    SpeedButton10 = operador("SpeedButton10", Framework::tr("Finalizado por"), {},
                              [this] { insereLike(SpeedButton10->text(), QStringLiteral("%"), {}); });
-    SpeedButton12 = operador("SpeedButton12", QStringLiteral("Período"), {}, [this] { inserePeriodo(); });
-    SpeedButton4 = operador("SpeedButton4", QStringLiteral("("), QStringLiteral("Abre Parênteses"),
+    SpeedButton12 = operador("SpeedButton12", Framework::tr("Período"), {}, [this] { inserePeriodo(); });
+    SpeedButton4 = operador("SpeedButton4", QStringLiteral("("), Framework::tr("Abre Parênteses"),
                             [this] { acrescenta(QStringLiteral(" ( ")); });
-    SpeedButton5 = operador("SpeedButton5", QStringLiteral(")"), QStringLiteral("Fecha Parênteses"),
+    SpeedButton5 = operador("SpeedButton5", QStringLiteral(")"), Framework::tr("Fecha Parênteses"),
                             [this] { acrescenta(QStringLiteral(" ) ")); });
 
     SpeedButton1 = new QToolButton(page);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&Limpar"));
+    SpeedButton1->setText(Framework::tr("&Limpar"));
     connect(SpeedButton1, &QToolButton::clicked, MemoWhere, &QPlainTextEdit::clear);
     SpeedButton2 = new QToolButton(page);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setText(QStringLiteral("&Restaurar"));
+    SpeedButton2->setText(Framework::tr("&Restaurar"));
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { MemoWhere->setPlainText(StrWhere); });
 
     auto* memoButtons = new QHBoxLayout;
     memoButtons->addWidget(SpeedButton1);
     memoButtons->addWidget(SpeedButton2);
     memoButtons->addStretch();
-    QVBoxLayout* criterio = titled(QStringLiteral("Critério"), MemoWhere);
+    QVBoxLayout* criterio = titled(Framework::tr("Critério"), MemoWhere);
     criterio->addLayout(memoButtons);
 
     auto* layout = new QHBoxLayout(page);
-    layout->addLayout(titled(QStringLiteral("Campos disponíveis"), ListFieldWhere));
+    layout->addLayout(titled(Framework::tr("Campos disponíveis"), ListFieldWhere));
     layout->addLayout(criterio, 1);
     layout->addWidget(group);
     return page;
@@ -156,11 +157,11 @@ QWidget* TF_FiltroGlobal::paginaClassificacao()
     ListFieldOrder->setSortingEnabled(true);
     ListFieldOrderSelect = new QListWidget(page);
     ListFieldOrderSelect->setObjectName(QStringLiteral("ListFieldOrderSelect"));
-    B_adiciona = new QPushButton(QStringLiteral("&Adiciona >>"), page);
+    B_adiciona = new QPushButton(Framework::tr("&Adiciona >>"), page);
     B_adiciona->setObjectName(QStringLiteral("B_adiciona"));
-    B_Remove = new QPushButton(QStringLiteral("<< &Remove"), page);
+    B_Remove = new QPushButton(Framework::tr("<< &Remove"), page);
     B_Remove->setObjectName(QStringLiteral("B_Remove"));
-    ckDesc = new QCheckBox(QStringLiteral("Decrescente"), page);
+    ckDesc = new QCheckBox(Framework::tr("Decrescente"), page);
     ckDesc->setObjectName(QStringLiteral("ckDesc"));
 
     const auto adiciona = platform::guarded(this, &TF_FiltroGlobal::adicionaClassificacao);
@@ -177,9 +178,9 @@ QWidget* TF_FiltroGlobal::paginaClassificacao()
     buttons->addWidget(ckDesc);
     buttons->addStretch();
     auto* layout = new QHBoxLayout(page);
-    layout->addLayout(titled(QStringLiteral("Campos disponíveis"), ListFieldOrder), 1);
+    layout->addLayout(titled(Framework::tr("Campos disponíveis"), ListFieldOrder), 1);
     layout->addLayout(buttons);
-    layout->addLayout(titled(QStringLiteral("Classificar por"), ListFieldOrderSelect), 1);
+    layout->addLayout(titled(Framework::tr("Classificar por"), ListFieldOrderSelect), 1);
     return page;
 }
 
@@ -240,7 +241,7 @@ void TF_FiltroGlobal::insereComparacao(const QString& operador, const QString& t
     const QString valor = pedeValor(titulo);
     const QString campo = campoSelecionado();
     if (campo.isEmpty()) {
-        platform::showMessage(QStringLiteral("Selecione um campo disponível!"), platform::MessageIcon::Error);
+        platform::showMessage(Framework::tr("Selecione um campo disponível!"), platform::MessageIcon::Error);
         return;
     }
     if (valor.isEmpty())
@@ -252,7 +253,7 @@ void TF_FiltroGlobal::insereLike(const QString& titulo, const QString& antes, co
 {
     const QString campo = campoSelecionado();
     if (campo.isEmpty())
-        throw platform::Error(QStringLiteral("Nenhum campo foi selecionado !"));
+        throw platform::Error(Framework::tr("Nenhum campo foi selecionado !"));
     const QString valor = pedeValor(titulo).trimmed();
     if (valor.isEmpty())
         return;
@@ -263,13 +264,13 @@ void TF_FiltroGlobal::inserePeriodo()
 {
     const QString campo = campoSelecionado();
     if (campo.isEmpty()) {
-        platform::showMessage(QStringLiteral("Selecione um campo disponível!"), platform::MessageIcon::Error);
+        platform::showMessage(Framework::tr("Selecione um campo disponível!"), platform::MessageIcon::Error);
         return;
     }
-    const QString valorInicial = pedeValor(QStringLiteral("Valor Inicial"));
+    const QString valorInicial = pedeValor(Framework::tr("Valor Inicial"));
     if (valorInicial.isEmpty())
         return;
-    const QString valorFinal = pedeValor(QStringLiteral("Valor Final"));
+    const QString valorFinal = pedeValor(Framework::tr("Valor Final"));
     if (valorFinal.isEmpty())
         return;
     const QString de = formataValor(campo, valorInicial);
@@ -286,7 +287,7 @@ QString TF_FiltroGlobal::formataValor(const QString& campo, const QString& valor
     if (type == db::DataType::Date || type == db::DataType::DateTime) {
         const QDate data = QDate::fromString(valor.trimmed(), QStringLiteral("d/M/yyyy"));
         if (!data.isValid()) {
-            platform::showMessage(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"), platform::MessageIcon::None);
+            platform::showMessage(Framework::tr("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"), platform::MessageIcon::None);
             throw platform::SilentAbort();
         }
         return QStringLiteral("TO_DATE('") + data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("', 'DD-MM-YYYY')");
@@ -364,7 +365,7 @@ void TF_FiltroGlobal::montaFiltro()
         Query1.open();
         Query1.close();
     } catch (const platform::Error& error) {
-        const QString aviso = QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r");
+        const QString aviso = Framework::tr("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r");
         platform::showMessage(aviso + error.message(), platform::MessageIcon::Error);
         throw platform::SilentAbort();
     }

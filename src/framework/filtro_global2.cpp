@@ -7,6 +7,7 @@
 #include "platform/gui/dialog_service.h"
 #include "platform/widgets/db_grid.h"
 #include "platform/widgets/query_model.h"
+#include "translation.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -122,7 +123,7 @@ private:
         if (tipo == db::DataType::Date || tipo == db::DataType::DateTime) {
             const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("d/M/yyyy"));
             if (!data.isValid()) {
-                const QString aviso = QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA");
+                const QString aviso = Framework::tr("Data Inválida!\n\rFormato válido : DD/MM/AAAA");
                 platform::showMessage(aviso, platform::MessageIcon::None);
                 throw platform::SilentAbort();
             }
@@ -180,16 +181,16 @@ QToolButton* botaoNavegador(QWidget* parent, const char* name, const QString& ca
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TFilter(parent)
 {
-    setWindowTitle(QStringLiteral("Filtro"));
+    setWindowTitle(Framework::tr("Filtro"));
     configuraTabelaCriterios(Q_Criterio, Upd_Criterio);
     Q_Criterio.onNewRecord = [this](db::Query&) { novoCriterio(); };
     Q_Criterio.fieldOptions(QStringLiteral("operador")).onChange = [this](db::Field&) { operadorAlterado(); };
     connect(&Q_Criterio, &db::Query::currentRowChanged, this, &TF_FiltroGlobal2::atualizaValoresEditaveis);
     connect(&Q_Criterio, &db::Query::reset, this, &TF_FiltroGlobal2::atualizaValoresEditaveis);
 
-    auto* titulo = new QLabel(QStringLiteral("Critério de Seleção"), Panel_Client);
-    B_InsereCriterio = botaoNavegador(Panel_Client, "B_InsereCriterio", QStringLiteral("+"), QStringLiteral("Inserir"));
-    B_ExcluiCriterio = botaoNavegador(Panel_Client, "B_ExcluiCriterio", QStringLiteral("-"), QStringLiteral("Excluir"));
+    auto* titulo = new QLabel(Framework::tr("Critério de Seleção"), Panel_Client);
+    B_InsereCriterio = botaoNavegador(Panel_Client, "B_InsereCriterio", QStringLiteral("+"), Framework::tr("Inserir"));
+    B_ExcluiCriterio = botaoNavegador(Panel_Client, "B_ExcluiCriterio", QStringLiteral("-"), Framework::tr("Excluir"));
     connect(B_InsereCriterio, &QToolButton::clicked, this, platform::guarded(this, &TF_FiltroGlobal2::insereCriterio));
     connect(B_ExcluiCriterio, &QToolButton::clicked, this, platform::guarded(this, &TF_FiltroGlobal2::excluiCriterio));
     auto* cabecalho = new QHBoxLayout;
@@ -202,9 +203,9 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TFilter(parent)
     GridCriterio->setObjectName(QStringLiteral("GridCriterio"));
     GridCriterio->setQuery(&Q_Criterio);
     GridCriterio->addColumn(coluna({}, QStringLiteral("conector"), 45, {QStringLiteral("E"), QStringLiteral("OU")}));
-    GridCriterio->addColumn(coluna(QStringLiteral("Campo"), QStringLiteral("campo"), 180));
-    GridCriterio->addColumn(coluna(QStringLiteral("Operador"), QStringLiteral("operador"), 120, nomesDosOperadores()));
-    GridCriterio->addColumn(coluna(QStringLiteral("Valor"), QStringLiteral("valor1"), 180));
+    GridCriterio->addColumn(coluna(Framework::tr("Campo"), QStringLiteral("campo"), 180));
+    GridCriterio->addColumn(coluna(Framework::tr("Operador"), QStringLiteral("operador"), 120, nomesDosOperadores()));
+    GridCriterio->addColumn(coluna(Framework::tr("Valor"), QStringLiteral("valor1"), 180));
     GridCriterio->addColumn(coluna({}, QStringLiteral("valor2"), 180));
     GridCriterio->setCellStyleHook([this](const ui::GridCell& cell, ui::CellStyle& style) {
         if (valorBloqueado(cell.row(), cell.column()))
@@ -271,7 +272,7 @@ void TF_FiltroGlobal2::B_OKClick()
         QryTeste.open();
         QryTeste.close();
     } catch (const platform::Error&) {
-        platform::showMessage(QStringLiteral("Erro no Critério de Seleção!"), platform::MessageIcon::Error);
+        platform::showMessage(Framework::tr("Erro no Critério de Seleção!"), platform::MessageIcon::Error);
         throw platform::SilentAbort();
     }
     tabela_->setSql(cabeca + clausula.linhas + cauda);

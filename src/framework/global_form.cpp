@@ -1,5 +1,6 @@
 #include "global_form.h"
 #include "platform/gui/action_guard.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QEvent>
@@ -21,7 +22,7 @@ TF_Global_Form::TF_Global_Form(QWidget* parent, ToolbarBand::Style style) : QDia
 
 QToolButton* TF_Global_Form::addSairButton(const QString& hint)
 {
-    B_Sair = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), hint, QStyle::SP_DialogCloseButton);
+    B_Sair = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Sair"), Framework::tr("&Sair"), hint, QStyle::SP_DialogCloseButton);
     connect(B_Sair, &QToolButton::clicked, this, platform::guarded(this, &TF_Global_Form::B_SairClick));
     return B_Sair;
 }

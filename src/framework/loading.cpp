@@ -1,5 +1,7 @@
 #include "loading.h"
 
+#include "translation.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
@@ -56,7 +58,7 @@ TF_Loading::TF_Loading(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Framele
 {
     setObjectName(QStringLiteral("F_Loading"));
     setWindowOpacity(200 / 255.0);
-    pnlMsg = new QLabel(QStringLiteral("Por favor aguarde. Processanando as informações..."), this);
+    pnlMsg = new QLabel(Framework::tr("Por favor aguarde. Processanando as informações..."), this);
     pnlMsg->setObjectName(QStringLiteral("pnlMsg"));
     pnlMsg->setAlignment(Qt::AlignCenter);
     pnlMsg->setAutoFillBackground(true);

@@ -5,6 +5,7 @@
 #include "platform/gui/dialog_service.h"
 #include "platform/gui/wait_cursor.h"
 #include "platform/widgets/db_grid.h"
+#include "translation.h"
 
 namespace {
 const QString kWhere = QStringLiteral("where");
@@ -61,7 +62,7 @@ void OrdenaPorTitulo(ui::DbGrid& Grid, int Column)
         } catch (const platform::Error&) {
         }
     }
-    platform::dialogs().message(QStringLiteral("Erro no filtro!"), platform::MessageIcon::Error, {platform::Button::Ok});
+    platform::dialogs().message(Framework::tr("Erro no filtro!"), platform::MessageIcon::Error, {platform::Button::Ok});
     trocaInstrucao(anterior);
     query->open();
     throw platform::SilentAbort();

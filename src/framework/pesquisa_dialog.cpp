@@ -3,6 +3,7 @@
 #include "platform/gui/action_guard.h"
 #include "platform/gui/dialog_service.h"
 #include "platform/widgets/db_grid.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -27,9 +28,9 @@ bool isRowid(const QString& fieldName) { return fieldName.compare(QLatin1String(
 
 PesquisaDialog::PesquisaDialog(QWidget* parent) : TFilter(parent)
 {
-    setWindowTitle(QStringLiteral("Pesquisa "));
+    setWindowTitle(Framework::tr("Pesquisa "));
     resize(640, 420);
-    B_Tabela = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(),
+    B_Tabela = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Tabela"), Framework::tr("&Tabela"), QString(),
                                              QStyle::SP_FileDialogListView);
     B_Tabela->hide();
 
@@ -53,13 +54,13 @@ PesquisaDialog::PesquisaDialog(QWidget* parent) : TFilter(parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->addAction(QStringLiteral("&Pesquisar"));
+    Pesquisar1 = PopupMenu1->addAction(Framework::tr("&Pesquisar"));
     Pesquisar1->setObjectName(QStringLiteral("Pesquisar1"));
     Pesquisar1->setShortcut(Qt::Key_F3);
-    OK1 = PopupMenu1->addAction(QStringLiteral("OK"));
+    OK1 = PopupMenu1->addAction(Framework::tr("OK"));
     OK1->setObjectName(QStringLiteral("OK1"));
     OK1->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
-    Cancela1 = PopupMenu1->addAction(QStringLiteral("Cancela"));
+    Cancela1 = PopupMenu1->addAction(Framework::tr("Cancela"));
     Cancela1->setObjectName(QStringLiteral("Cancela1"));
     Cancela1->setShortcut(Qt::Key_Escape);
     // Enter is OK in the grid; inside the search panel it searches.
@@ -76,7 +77,7 @@ PesquisaDialog::PesquisaDialog(QWidget* parent) : TFilter(parent)
 
 QPushButton* PesquisaDialog::novoBotaoPesquisa()
 {
-    auto* button = new QPushButton(QStringLiteral("&Pesquisar"), Panel1);
+    auto* button = new QPushButton(Framework::tr("&Pesquisar"), Panel1);
     button->setObjectName(QStringLiteral("B_Pesquisa"));
     button->setAutoDefault(false);
     return button;

@@ -4,6 +4,7 @@
 #include "platform/gui/action_guard.h"
 #include "platform/gui/wait_cursor.h"
 #include "platform/widgets/db_grid.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,7 +17,7 @@ TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : PesquisaDialog(parent)
 {
     B_Pesquisa = novoBotaoPesquisa();
-    Label1 = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
+    Label1 = new QLabel(Framework::tr("Modo de Pesquisa:"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     const auto modo = [this](const char* name, const QString& caption, const QString& hint) {
         auto* radio = new QRadioButton(caption, Panel1);
@@ -24,16 +25,16 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : PesquisaDialog(parent)
         radio->setToolTip(hint);
         return radio;
     };
-    RadioButton1 = modo("RadioButton1", QStringLiteral("Conteúdo"),
-                        QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
-    RadioButton2 = modo("RadioButton2", QStringLiteral("Iniciado por"),
-                        QStringLiteral("Considera o início do campo para executar a pesquisa"));
-    RadioButton3 = modo("RadioButton3", QStringLiteral("Finalizado por"),
-                        QStringLiteral("Considera o final do campo para executar a pesquisa"));
+    RadioButton1 = modo("RadioButton1", Framework::tr("Conteúdo"),
+                        Framework::tr("Considera o conteúdo do campo para executar a pesquisa"));
+    RadioButton2 = modo("RadioButton2", Framework::tr("Iniciado por"),
+                        Framework::tr("Considera o início do campo para executar a pesquisa"));
+    RadioButton3 = modo("RadioButton3", Framework::tr("Finalizado por"),
+                        Framework::tr("Considera o final do campo para executar a pesquisa"));
     RadioButton1->setChecked(true);
     arrumaPainel({B_Pesquisa, Word_Search, Label1, RadioButton1, RadioButton2, RadioButton3});
 
-    Pesquisar2 = addEnterAction(Panel1, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"));
+    Pesquisar2 = addEnterAction(Panel1, QStringLiteral("Pesquisar2"), Framework::tr("&Localizar"));
     connect(B_Pesquisa, &QPushButton::clicked, this, platform::guarded(this, &TF_PesquisaGlobal::B_PesquisaClick));
     connect(Pesquisar2, &QAction::triggered, this, platform::guarded(this, &TF_PesquisaGlobal::Pesquisar2Click));
     setBotaoPesquisa(B_Pesquisa);

@@ -1,6 +1,7 @@
 #include "pesquisa_global2.h"
 
 #include "platform/gui/action_guard.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -11,15 +12,14 @@
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
-    : PesquisaLivre({QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                     QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                     QStringLiteral(">="), QStringLiteral("<>")},
+    : PesquisaLivre({Operador::Contendo, Operador::Iniciado, Operador::Finalizado, Operador::Igual, Operador::Menor,
+                     Operador::MenorOuIgual, Operador::Maior, Operador::MaiorOuIgual, Operador::Diferente},
                     parent)
 {
     B_Pesquisa = novoBotaoPesquisa();
     arrumaPainel({B_Pesquisa, ComboBox1, ComboBox2, Word_Search, RadioMinuscula, RadioMaiuscula, RadioIdentico});
     connect(B_Pesquisa, &QPushButton::clicked, this, platform::guarded(this, &TF_PesquisaGlobal2::B_PesquisaClick));
-    Localizar1 = setBotaoLocalizar(B_Pesquisa, Panel1, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"));
+    Localizar1 = setBotaoLocalizar(B_Pesquisa, Panel1, QStringLiteral("Localizar1"), Framework::tr("&Localizar"));
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style)

@@ -2,6 +2,7 @@
 
 #include "platform/gui/action_guard.h"
 #include "platform/widgets/db_grid.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -11,18 +12,17 @@
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
-    : PesquisaLivre({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                     QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                     QStringLiteral(">="), QStringLiteral("<>")},
+    : PesquisaLivre({Operador::Iniciado, Operador::Finalizado, Operador::Contendo, Operador::Igual, Operador::Menor,
+                     Operador::MenorOuIgual, Operador::Maior, Operador::MaiorOuIgual, Operador::Diferente},
                     parent)
 {
     arrumaPainel({Word_Search, ComboBox1, ComboBox2, RadioMaiuscula, RadioMinuscula, RadioIdentico});
     Panel_ToolBar->addDivider();
-    B_Localiza = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                               QStringLiteral("Localiza um registro"), QStyle::SP_FileDialogContentsView);
-    Pesquisar1->setText(QStringLiteral("&Localizar"));
+    B_Localiza = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Localiza"), Framework::tr("&Localizar"),
+                                               Framework::tr("Localiza um registro"), QStyle::SP_FileDialogContentsView);
+    Pesquisar1->setText(Framework::tr("&Localizar"));
     connect(B_Localiza, &QToolButton::clicked, this, platform::guarded(this, &TF_PesquisaGlobal5::B_LocalizaClick));
-    Localizar1 = setBotaoLocalizar(B_Localiza, Word_Search, QStringLiteral("Localizar1"), QStringLiteral("Localizar"));
+    Localizar1 = setBotaoLocalizar(B_Localiza, Word_Search, QStringLiteral("Localizar1"), Framework::tr("Localizar"));
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,

@@ -2,6 +2,7 @@
 
 #include "platform/gui/action_guard.h"
 #include "platform/widgets/db_grid.h"
+#include "translation.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -31,9 +32,9 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : TF_Pesquis
         layout->addWidget(button);
         return button;
     };
-    b_SelecionarTodos = botao("b_SelecionarTodos", QStringLiteral("Selecionar Todos"), &Self::b_SelecionarTodosClick);
-    b_DesmarcarTodos = botao("b_DesmarcarTodos", QStringLiteral("Desmarcar Todos"), &Self::b_DesmarcarTodosClick);
-    b_InverterSelecao = botao("b_InverterSelecao", QStringLiteral("Inverter Seleção"), &Self::b_InverterSelecaoClick);
+    b_SelecionarTodos = botao("b_SelecionarTodos", Framework::tr("Selecionar Todos"), &Self::b_SelecionarTodosClick);
+    b_DesmarcarTodos = botao("b_DesmarcarTodos", Framework::tr("Desmarcar Todos"), &Self::b_DesmarcarTodosClick);
+    b_InverterSelecao = botao("b_InverterSelecao", Framework::tr("Inverter Seleção"), &Self::b_InverterSelecaoClick);
     layout->addStretch();
     const auto filtro = [this, layout](const char* name, const QString& caption) {
         auto* box = new QCheckBox(caption, Panel_Selecao);
@@ -43,8 +44,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : TF_Pesquis
         layout->addWidget(box);
         return box;
     };
-    cbAtivos = filtro("cbAtivos", QStringLiteral("Ativos"));
-    cbInativos = filtro("cbInativos", QStringLiteral("Inativos"));
+    cbAtivos = filtro("cbAtivos", Framework::tr("Ativos"));
+    cbInativos = filtro("cbInativos", Framework::tr("Inativos"));
     clientLayout()->insertWidget(clientLayout()->indexOf(DBGrid1), Panel_Selecao);
 
     // The ticks reach the statement as parameters, so the search and the order stay as they are.

@@ -1,10 +1,10 @@
 #include "pesquisa_livre.h"
 
 #include "marcadores_sql.h"
-#include "platform/errors.h"
 #include "platform/gui/wait_cursor.h"
 #include "platform/widgets/db_grid.h"
 #include "sql_ordering.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,47 +31,59 @@ QString comoTexto(const QString& coluna, const db::Field* campo)
     }
 }
 
+// An operator: the name the list shows (the symbols have no translation and show as they are),
+// the SQL comparison and what goes before and after the value.
+struct DefinicaoOperador {
+    const char* nome;
+    const char* comparacao;
+    const char* antes;
+    const char* depois;
+};
+
+// In the order of PesquisaLivre::Operador.
+constexpr DefinicaoOperador kOperadores[] = {
+    {QT_TRANSLATE_NOOP("Framework", "Contendo"), "LIKE", "%", "%"},
+    {QT_TRANSLATE_NOOP("Framework", "Iniciado"), "LIKE", "", "%"},
+    {QT_TRANSLATE_NOOP("Framework", "Finalizado"), "LIKE", "%", ""},
+    {"=", "=", "", ""},
+    {"<", "<", "", ""},
+    {"<=", "<=", "", ""},
+    {">", ">", "", ""},
+    {">=", ">=", "", ""},
+    {"<>", "<>", "", ""},
+};
+
+const DefinicaoOperador& definicao(PesquisaLivre::Operador operador) { return kOperadores[static_cast<int>(operador)]; }
+
 // The operators that compare texts with LIKE; the others compare values.
-bool comparaTextos(const QString& operador)
-{
-    return operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado")
-           || operador == QLatin1String("Finalizado");
-}
+bool comparaTextos(PesquisaLivre::Operador operador) { return qstrcmp(definicao(operador).comparacao, "LIKE") == 0; }
 
 }  // namespace
 
 const QString PesquisaLivre::kParametro = QStringLiteral("valor_pesquisa_global");
 
-PesquisaLivre::Condicao PesquisaLivre::Predicado(const QString& Operador, const QString& Valor)
+PesquisaLivre::Condicao PesquisaLivre::Predicado(Operador operador, const QString& Valor)
 {
-    const QString parametro = QLatin1Char(':') + kParametro;
-    if (Operador == QLatin1String("Contendo"))
-        return {QStringLiteral("LIKE ") + parametro, QLatin1Char('%') + Valor + QLatin1Char('%')};
-    if (Operador == QLatin1String("Iniciado"))
-        return {QStringLiteral("LIKE ") + parametro, Valor + QLatin1Char('%')};
-    if (Operador == QLatin1String("Finalizado"))
-        return {QStringLiteral("LIKE ") + parametro, QLatin1Char('%') + Valor};
-    static const QStringList comparacoes = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="),
-                                            QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
-    if (!comparacoes.contains(Operador))
-        throw platform::Error(QStringLiteral("Operador de pesquisa desconhecido: %1").arg(Operador));
-    return {Operador + QLatin1Char(' ') + parametro, Valor};
+    const DefinicaoOperador& d = definicao(operador);
+    return {QLatin1String(d.comparacao) + QStringLiteral(" :") + kParametro,
+            QLatin1String(d.antes) + Valor + QLatin1String(d.depois)};
 }
 
-PesquisaLivre::PesquisaLivre(const QStringList& operadores, QWidget* parent) : PesquisaDialog(parent)
+PesquisaLivre::PesquisaLivre(std::initializer_list<Operador> operadores, QWidget* parent) : PesquisaDialog(parent)
 {
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(operadores);
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
+    for (Operador operador : operadores)
+        ComboBox2->addItem(Framework::tr(definicao(operador).nome), static_cast<int>(operador));
+    RadioMaiuscula = new QRadioButton(Framework::tr("&Maiúsculas"), Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMinuscula = new QRadioButton(Framework::tr("Mi&núsculas"), Panel1);
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico = new QRadioButton(Framework::tr("&Idêntico"), Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
 }
 
@@ -129,7 +141,7 @@ void PesquisaLivre::pesquisa()
     else if (RadioMinuscula->isChecked())
         texto = texto.toLower();
     const QString coluna = ComboBox1->currentText();
-    const QString operador = ComboBox2->currentText();
+    const auto operador = static_cast<Operador>(ComboBox2->currentData().toInt());
     const Condicao condicao = Predicado(operador, texto.trimmed());
     // Letter case modes compare texts, as do the LIKE operators. Compared as it is, the column
     // takes the value in its own type (a date typed dd/mm/yyyy, a number with a decimal comma); a

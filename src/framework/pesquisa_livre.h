@@ -20,18 +20,21 @@ public:
     QRadioButton* RadioMinuscula;
     QRadioButton* RadioIdentico;
 
+    // The search operators. ComboBox2 shows their names and keeps the operator as each item's data.
+    enum class Operador { Contendo, Iniciado, Finalizado, Igual, Menor, MenorOuIgual, Maior, MaiorOuIgual, Diferente };
+
     // The condition for an operator and a value: the SQL after the column, comparing it with the
     // parameter named by kParametro, and the parameter's value.
     struct Condicao {
         QString sql;
         QString valor;
     };
-    static Condicao Predicado(const QString& Operador, const QString& Valor);
+    static Condicao Predicado(Operador operador, const QString& Valor);
     static const QString kParametro;
 
 protected:
     // The operators in the order the variant lists them.
-    PesquisaLivre(const QStringList& operadores, QWidget* parent);
+    PesquisaLivre(std::initializer_list<Operador> operadores, QWidget* parent);
 
     // Opening: the caller's statement wrapped and opened (sorted by orderField when given), then
     // the search bar shown with the default column and operator (1-based) or hidden.

@@ -4,6 +4,7 @@
 #include "platform/gui/action_guard.h"
 #include "platform/gui/dialog_service.h"
 #include "report_rendering.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,38 +27,38 @@ constexpr int kPassosPorPagina = 10;
 TF_Preview::TF_Preview(QWidget* parent) : TF_Global_Form(parent)
 {
     setObjectName(QStringLiteral("F_Preview"));
-    setWindowTitle(QStringLiteral("Visualização"));
+    setWindowTitle(Framework::tr("Visualização"));
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowState(Qt::WindowMaximized);
 
-    addSairButton(QStringLiteral("Fechar a janela"));
-    B_Imprime = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                                              QStringLiteral("Imprimir o relatório"), QStyle::SP_DialogSaveButton);
+    addSairButton(Framework::tr("Fechar a janela"));
+    B_Imprime = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Imprime"), Framework::tr("&Imprime"),
+                                              Framework::tr("Imprimir o relatório"), QStyle::SP_DialogSaveButton);
     Panel_ToolBar->addDivider();
-    B_Primeira = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Primeira"), QString(), QStringLiteral("Primeira página"),
+    B_Primeira = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Primeira"), QString(), Framework::tr("Primeira página"),
                                                QStyle::SP_MediaSkipBackward);
-    B_Anterior = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Anterior"), QString(), QStringLiteral("Página anterior"),
+    B_Anterior = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Anterior"), QString(), Framework::tr("Página anterior"),
                                                QStyle::SP_MediaSeekBackward);
-    B_Proxima = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Proxima"), QString(), QStringLiteral("Próxima página"),
+    B_Proxima = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Proxima"), QString(), Framework::tr("Próxima página"),
                                               QStyle::SP_MediaSeekForward);
-    B_Ultima = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Ultima"), QString(), QStringLiteral("Última página"),
+    B_Ultima = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Ultima"), QString(), Framework::tr("Última página"),
                                              QStyle::SP_MediaSkipForward);
 
     NumEdit1 = new QLineEdit(this);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
-    NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
+    NumEdit1->setToolTip(Framework::tr("Ir para a página ..."));
     NumEdit1->setAlignment(Qt::AlignCenter);
     NumEdit1->setValidator(new QIntValidator(1, 99999, NumEdit1));
     NumEdit1->setFixedWidth(60);
     NumEdit1->installEventFilter(this);
     AdrockComboBox1 = new QComboBox(this);
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
-    AdrockComboBox1->addItems({QStringLiteral("Largura da Página"), QStringLiteral("Página Inteira"),
-                               QStringLiteral("Tamanho Normal"), QStringLiteral("10%"), QStringLiteral("25%"),
+    AdrockComboBox1->addItems({Framework::tr("Largura da Página"), Framework::tr("Página Inteira"),
+                               Framework::tr("Tamanho Normal"), QStringLiteral("10%"), QStringLiteral("25%"),
                                QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"), QStringLiteral("150%")});
-    Panel_ToolBar->addWidget(new QLabel(QStringLiteral("Paginação"), this));
+    Panel_ToolBar->addWidget(new QLabel(Framework::tr("Paginação"), this));
     Panel_ToolBar->addWidget(NumEdit1);
-    Panel_ToolBar->addWidget(new QLabel(QStringLiteral("Zoom"), this));
+    Panel_ToolBar->addWidget(new QLabel(Framework::tr("Zoom"), this));
     Panel_ToolBar->addWidget(AdrockComboBox1);
 
     ppViewer1 = new PageViewer(Panel_Client);
@@ -75,10 +76,10 @@ TF_Preview::TF_Preview(QWidget* parent) : TF_Global_Form(parent)
         addAction(action);
         return action;
     };
-    Imprime1 = item(QStringLiteral("Imprime1"), QStringLiteral("Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    Irparapgina1 = item(QStringLiteral("Irparapgina1"), QStringLiteral("Ir para página ..."), QKeySequence(Qt::CTRL | Qt::Key_G));
-    Zoom1 = item(QStringLiteral("Zoom1"), QStringLiteral("Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Sair1 = item(QStringLiteral("Sair1"), QStringLiteral("Sair"), QKeySequence());
+    Imprime1 = item(QStringLiteral("Imprime1"), Framework::tr("Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Irparapgina1 = item(QStringLiteral("Irparapgina1"), Framework::tr("Ir para página ..."), QKeySequence(Qt::CTRL | Qt::Key_G));
+    Zoom1 = item(QStringLiteral("Zoom1"), Framework::tr("Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Sair1 = item(QStringLiteral("Sair1"), Framework::tr("Sair"), QKeySequence());
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(B_Imprime, &QToolButton::clicked, this, platform::guarded(this, &TF_Preview::B_ImprimeClick));
@@ -176,7 +177,7 @@ void TF_Preview::vaiParaPagina(int pagina)
 void TF_Preview::paginaMudou(int pagina)
 {
     NumEdit1->setText(QString::number(pagina));
-    L_Status->setText(QStringLiteral("Página %1 de %2").arg(pagina).arg(ppViewer1->pageCount()));
+    L_Status->setText(Framework::tr("Página %1 de %2").arg(pagina).arg(ppViewer1->pageCount()));
 }
 
 bool TF_Preview::eventFilter(QObject* watched, QEvent* event)

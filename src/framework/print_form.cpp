@@ -1,10 +1,11 @@
 #include "print_form.h"
 
 #include "enter_navigation.h"
-#include "module/rotinas.h"
+#include "routines/rotinas.h"
 #include "platform/errors.h"
 #include "platform/gui/action_guard.h"
 #include "platform/gui/dialog_service.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,14 +15,14 @@
 
 TF_Print_Form::TF_Print_Form(QWidget* parent) : TF_Global_Form(parent)
 {
-    setWindowTitle(QStringLiteral("Relatorio"));
+    setWindowTitle(Framework::tr("Relatorio"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    B_Visualiza = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
-                                                QStringLiteral("Exibe o relatório no vídeo"), QStyle::SP_FileDialogContentsView);
-    B_Imprime = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                                              QStringLiteral("Imprime o relatório"), QStyle::SP_DialogSaveButton);
+    B_Visualiza = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Visualiza"), Framework::tr("&Visualiza"),
+                                                Framework::tr("Exibe o relatório no vídeo"), QStyle::SP_FileDialogContentsView);
+    B_Imprime = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Imprime"), Framework::tr("&Imprime"),
+                                              Framework::tr("Imprime o relatório"), QStyle::SP_DialogSaveButton);
     Panel_ToolBar->addDivider();
-    addSairButton(QStringLiteral("Fecha a tela"));
+    addSairButton(Framework::tr("Fecha a tela"));
     PrintDialog1 = new QPrintDialog(&printer_, this);
     PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
     PrintDialog1->setOption(QAbstractPrintDialog::PrintPageRange);
@@ -34,9 +35,9 @@ TF_Print_Form::TF_Print_Form(QWidget* parent) : TF_Global_Form(parent)
         addAction(action);
         return action;
     };
-    Visualiza1 = item(QStringLiteral("Visualiza1"), QStringLiteral("&Visualiza"), QKeySequence(Qt::CTRL | Qt::Key_L), B_Visualiza);
-    Imprime1 = item(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P), B_Imprime);
-    Sair1 = addSairMenu(QStringLiteral("&Sair"));
+    Visualiza1 = item(QStringLiteral("Visualiza1"), Framework::tr("&Visualiza"), QKeySequence(Qt::CTRL | Qt::Key_L), B_Visualiza);
+    Imprime1 = item(QStringLiteral("Imprime1"), Framework::tr("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P), B_Imprime);
+    Sair1 = addSairMenu(Framework::tr("&Sair"));
 
     connect(B_Visualiza, &QToolButton::clicked, this, platform::guarded(this, &TF_Print_Form::B_VisualizaClick));
     connect(B_Imprime, &QToolButton::clicked, this, platform::guarded(this, &TF_Print_Form::B_ImprimeClick));

@@ -1,10 +1,11 @@
 #include "relatorio_default.h"
 
-#include "module/rotinas.h"
+#include "routines/rotinas.h"
 #include "platform/report/image.h"
 #include "platform/report/label.h"
 #include "platform/report/line.h"
 #include "platform/report/system_data.h"
+#include "translation.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ TF_Relatorio_Default::TF_Relatorio_Default(const QString& nomeSistema)
     rodape.setHeight(kAlturaRodape);
     reguaRodape_ = &regua(rodape, 0, largura);
     rodape.addLabel(nomeSistema, QRectF(0, 4, 250, 14));
-    emissao_ = &rodape.addLabel(QStringLiteral("Emissão:"), QRectF(largura - 340, 4, 46, 14));
+    emissao_ = &rodape.addLabel(Framework::tr("Emissão:"), QRectF(largura - 340, 4, 46, 14));
     QRSysData1 = &rodape.addSystemData(report::SystemData::Kind::PrintDateTime, QRectF(largura - 290, 4, 150, 14));
-    pagina_ = &rodape.addLabel(QStringLiteral("Página:"), QRectF(largura - 118, 4, 38, 14));
+    pagina_ = &rodape.addLabel(Framework::tr("Página:"), QRectF(largura - 118, 4, 38, 14));
     QRSysData2 = &rodape.addSystemData(report::SystemData::Kind::PageNumber, QRectF(largura - 78, 4, 78, 14));
     QRSysData2->setAlignment(Qt::AlignRight | Qt::AlignTop);
 }

@@ -18,7 +18,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
 
 void TF_Single_Form5::retranslate()
 {
-    B_Sair->setText(tf("&Sair"));
-    B_Sair->setToolTip(tf("Fechar a tela"));
-    Sair1->setText(tf("&Sair"));
+    B_Sair->setText(Framework::tr("&Sair"));
+    B_Sair->setToolTip(Framework::tr("Fechar a tela"));
+    Sair1->setText(Framework::tr("&Sair"));
 }

@@ -1,38 +1,16 @@
 // Host program: opens the database, hands the connection and the session parameters to the
 // purchasing module and opens its screen, as the ERP does.
 #include "module_library.h"
+#include "process_opener.h"
+#include "screen_renderer.h"
 #include "session_rows.h"
+#include "window_watcher.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
 #include <libpq-fe.h>
-
-namespace {
-
-// Renders the module's open window to a PNG file and closes it (for machines without a display).
-void renderWhenShown(const QString& file, int* status)
-{
-    QTimer::singleShot(200, [file, status] {
-        QWidget* window = QApplication::activeModalWidget();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!window && w->isVisible())
-                window = w;
-        if (!window) {
-            std::fprintf(stderr, "no window to render\n");
-            *status = 1;
-            return;
-        }
-        if (!window->grab().save(file))
-            *status = 1;
-        window->close();
-    });
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -48,7 +26,9 @@ int main(int argc, char** argv)
     const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("default company code"), QStringLiteral("code"), QStringLiteral("1"));
     const QCommandLineOption modeless(QStringLiteral("modeless"), QStringLiteral("open the screen without waiting for it"));
     const QCommandLineOption png(QStringLiteral("png"), QStringLiteral("render the screen to a PNG file and exit"), QStringLiteral("file"));
-    parser.addOptions({conn, library, language, company, modeless, png});
+    const QCommandLineOption open(QStringLiteral("open"), QStringLiteral("open the quotation map of a process listed in the last 30 days"),
+                                  QStringLiteral("year/number"));
+    parser.addOptions({conn, library, language, company, modeless, png, open});
     parser.process(app);
 
     PGconn* connection = PQconnectdb(parser.value(conn).toUtf8().constData());
@@ -66,11 +46,14 @@ int main(int argc, char** argv)
                                       {QStringLiteral("USER NAME"), QString::fromUtf8(PQuser(connection))}});
         ModuleLibrary module(parser.value(library));
         module.DBSync(nullptr, connection, nullptr);
-        if (parser.isSet(png))
-            renderWhenShown(parser.value(png), &status);
+        WindowWatcher watcher;
+        ProcessOpener* opener = parser.isSet(open) ? new ProcessOpener(watcher, parser.value(open), parser.isSet(png)) : nullptr;
+        ScreenRenderer* renderer = parser.isSet(png) ? new ScreenRenderer(watcher, parser.value(png), parser.isSet(open)) : nullptr;
         module.Ex_F_CotacaoCompra(nullptr, parser.isSet(modeless) ? 0 : 1);
         if (parser.isSet(modeless))
             app.exec();
+        if ((opener && !opener->succeeded()) || (renderer && !renderer->succeeded()))
+            status = 1;
         module.LibExit();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

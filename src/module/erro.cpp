@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/errors.h"
 #include "platform/gui/dialog_service.h"
+#include "framework/translation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +28,7 @@ QString mensagemDoErro(const std::exception& error)
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(QStringLiteral("Mensagem"));
+    setWindowTitle(Framework::tr("Mensagem"));
     setStyleSheet(QStringLiteral("TF_Erro { background: white; border: 1px solid #9aa4b1; }"));
     resize(460, 220);
 
@@ -42,9 +43,9 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    Copiarinformaestcnicas1 = new QAction(QStringLiteral("Copiar informações técnicas"), Memo1);
+    Copiarinformaestcnicas1 = new QAction(Framework::tr("Copiar informações técnicas"), Memo1);
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
-    Fechar1 = new QAction(QStringLiteral("Fechar"), Memo1);
+    Fechar1 = new QAction(Framework::tr("Fechar"), Memo1);
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Fechar1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -55,7 +56,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&OK"));
+    SpeedButton1->setText(Framework::tr("&OK"));
     SpeedButton1->setCursor(Qt::PointingHandCursor);
     SpeedButton1->setAutoRaise(true);
     connect(SpeedButton1, &QToolButton::clicked, this, &TF_Erro::SpeedButton1Click);

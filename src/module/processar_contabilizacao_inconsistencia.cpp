@@ -11,7 +11,7 @@
 #include "platform/report/printing.h"
 #include "platform/report/system_data.h"
 #include "platform/widgets/db_grid.h"
-#include "rotinas.h"
+#include "routines/rotinas.h"
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
     : TF_Single_Form5(parent), Q_Inconsistencia(std::make_unique<db::Query>())
@@ -40,9 +40,9 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
 void TF_ProcessarContabilizacaoInconsistencia::retranslate()
 {
     TF_Single_Form5::retranslate();
-    setWindowTitle(tf("Inconsistências Contábeis"));
-    B_Imprime->setText(tf("&Imprime"));
-    B_Imprime->setToolTip(tf("Imprimir o relatório"));
+    setWindowTitle(Framework::tr("Inconsistências Contábeis"));
+    B_Imprime->setText(Framework::tr("&Imprime"));
+    B_Imprime->setToolTip(Framework::tr("Imprimir o relatório"));
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::montaGrade()
@@ -59,13 +59,13 @@ void TF_ProcessarContabilizacaoInconsistencia::montaGrade()
         column.footer = std::move(footer);
         return column;
     };
-    G_Inconsistencia->addColumn(coluna(QStringLiteral("Empresa"), QStringLiteral("CODIGO_EMPRESA"), 60,
+    G_Inconsistencia->addColumn(coluna(Framework::tr("Empresa"), QStringLiteral("CODIGO_EMPRESA"), 60,
                                        {ui::FooterSummary::Count, QStringLiteral("Total:,0")}));
-    G_Inconsistencia->addColumn(coluna(QStringLiteral("Data"), QStringLiteral("DATA"), 120));
-    G_Inconsistencia->addColumn(coluna(QStringLiteral("Chave"), QStringLiteral("CHAVE"), 120));
-    G_Inconsistencia->addColumn(coluna(QStringLiteral("Espécie"), QStringLiteral("ESPECIE"), 80));
-    G_Inconsistencia->addColumn(coluna(QStringLiteral("Documento"), QStringLiteral("DOCUMENTO"), 100));
-    G_Inconsistencia->addColumn(coluna(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 400));
+    G_Inconsistencia->addColumn(coluna(Framework::tr("Data"), QStringLiteral("DATA"), 120));
+    G_Inconsistencia->addColumn(coluna(Framework::tr("Chave"), QStringLiteral("CHAVE"), 120));
+    G_Inconsistencia->addColumn(coluna(Framework::tr("Espécie"), QStringLiteral("ESPECIE"), 80));
+    G_Inconsistencia->addColumn(coluna(Framework::tr("Documento"), QStringLiteral("DOCUMENTO"), 100));
+    G_Inconsistencia->addColumn(coluna(Framework::tr("Descrição"), QStringLiteral("DESCRICAO"), 400));
     G_Inconsistencia->setFooterVisible(true);
     clientLayout()->addWidget(G_Inconsistencia);
     resize(900, 450);
@@ -78,13 +78,13 @@ void TF_ProcessarContabilizacaoInconsistencia::montaRelatorio()
 
     report::Band& cabecalho = Relatorio.pageHeader();
     cabecalho.setHeight(64);
-    report::Label& titulo = cabecalho.addLabel(QStringLiteral("Relação Inconsistências Contabilização"), QRectF(0, 0, largura, 22));
+    report::Label& titulo = cabecalho.addLabel(Framework::tr("Relação Inconsistências Contabilização"), QRectF(0, 0, largura, 22));
     titulo.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     titulo.setBold(true);
     titulo.setFontSize(12);
-    cabecalho.addLabel(QStringLiteral("Empresa:"), QRectF(0, 28, 54, 14)).setBold(true);
+    cabecalho.addLabel(Framework::tr("Empresa:"), QRectF(0, 28, 54, 14)).setBold(true);
     pplbEmpresa = &cabecalho.addLabel(QString(), QRectF(60, 28, largura - 60, 14));
-    cabecalho.addLabel(QStringLiteral("Período:"), QRectF(0, 44, 54, 14)).setBold(true);
+    cabecalho.addLabel(Framework::tr("Período:"), QRectF(0, 44, 54, 14)).setBold(true);
     pplbPeriodo = &cabecalho.addLabel(QString(), QRectF(60, 44, largura - 60, 14));
     cabecalho.addLine(QLineF(0, 62, largura, 62));
 
@@ -97,18 +97,18 @@ void TF_ProcessarContabilizacaoInconsistencia::montaRelatorio()
         Qt::Alignment alignment;
         bool multiLine;
     };
-    const Coluna colunas[] = {{"Empresa", "CODIGO_EMPRESA", 50, Qt::AlignRight, false},
-                              {"Espécie", "ESPECIE", 70, Qt::AlignLeft, false},
-                              {"Documento", "DOCUMENTO", 80, Qt::AlignLeft, false},
-                              {"Descrição", "DESCRICAO_ERRO", 270, Qt::AlignLeft, true},
-                              {"Data", "DATA", 100, Qt::AlignLeft, false},
-                              {"Chave", "CHAVE", largura - 570, Qt::AlignLeft, false}};
+    const Coluna colunas[] = {{QT_TRANSLATE_NOOP("Framework", "Empresa"), "CODIGO_EMPRESA", 50, Qt::AlignRight, false},
+                              {QT_TRANSLATE_NOOP("Framework", "Espécie"), "ESPECIE", 70, Qt::AlignLeft, false},
+                              {QT_TRANSLATE_NOOP("Framework", "Documento"), "DOCUMENTO", 80, Qt::AlignLeft, false},
+                              {QT_TRANSLATE_NOOP("Framework", "Descrição"), "DESCRICAO_ERRO", 270, Qt::AlignLeft, true},
+                              {QT_TRANSLATE_NOOP("Framework", "Data"), "DATA", 100, Qt::AlignLeft, false},
+                              {QT_TRANSLATE_NOOP("Framework", "Chave"), "CHAVE", largura - 570, Qt::AlignLeft, false}};
     Relatorio.columnHeader().setHeight(18);
     Relatorio.detail().setHeight(16);
     qreal left = 0;
     for (const Coluna& c : colunas) {
         const QRectF area(left + 2, 0, c.width - 4, 14);
-        report::Label& cabeca = Relatorio.columnHeader().addLabel(QString::fromUtf8(c.caption), area);
+        report::Label& cabeca = Relatorio.columnHeader().addLabel(Framework::tr(c.caption), area);
         cabeca.setBold(true);
         cabeca.setAlignment(c.alignment);
         report::DataText& valor = Relatorio.detail().addDataText(QString::fromLatin1(c.field), area);
@@ -122,9 +122,9 @@ void TF_ProcessarContabilizacaoInconsistencia::montaRelatorio()
     rodape.setHeight(20);
     rodape.addLine(QLineF(0, 0, largura, 0));
     rodape.addLabel(QStringLiteral("Kolmo - Sistemas Corporativos - RB"), QRectF(0, 4, 250, 14));
-    rodape.addLabel(QStringLiteral("Emissão:"), QRectF(largura - 300, 4, 46, 14));
+    rodape.addLabel(Framework::tr("Emissão:"), QRectF(largura - 300, 4, 46, 14));
     rodape.addSystemData(report::SystemData::Kind::PrintDate, QRectF(largura - 250, 4, 80, 14));
-    rodape.addLabel(QStringLiteral("Pag.:"), QRectF(largura - 90, 4, 30, 14));
+    rodape.addLabel(Framework::tr("Pag.:"), QRectF(largura - 90, 4, 30, 14));
     rodape.addSystemData(report::SystemData::Kind::PageNumber, QRectF(largura - 60, 4, 60, 14)).setAlignment(Qt::AlignRight | Qt::AlignTop);
 }
 

@@ -58,7 +58,8 @@ ui::GridColumn colunaPreco(const QString& grade, const char* stem, int k, int la
 
 }  // namespace
 
-ColunaFornecedor::ColunaFornecedor(TF_CotacaoCompraDetalhe& mapa, int k_, QWidget* parent) : QFrame(parent), k(k_)
+ColunaFornecedor::ColunaFornecedor(TF_CotacaoCompraDetalhe& mapa, int k_, QWidget* parent)
+    : QFrame(parent), k(k_), mapa_(mapa)
 {
     setFixedWidth(kLargura);
     setFrameShape(QFrame::StyledPanel);
@@ -316,23 +317,29 @@ void ColunaFornecedor::nomeia()
 
 void ColunaFornecedor::retranslate()
 {
-    btnExcluiFornecedor->setToolTip(tq("Excluir Participante"));
-    btnLocalEntrega->setToolTip(tq("Local Entrega"));
-    btnCadastroPrazoPagamento->setToolTip(tq("Cadastrar Condições de Pagamento"));
-    btnObservacao->setToolTip(tq("Alterar Observações"));
-    rdgFretePorConta->setItems({tq("Emitente"), tq("Destinatário"), tq("A Retirar")},
+    btnExcluiFornecedor->setToolTip(Cotacao::tr("Excluir Participante"));
+    btnLocalEntrega->setToolTip(Cotacao::tr("Local Entrega"));
+    btnCadastroPrazoPagamento->setToolTip(Cotacao::tr("Cadastrar Condições de Pagamento"));
+    btnObservacao->setToolTip(Cotacao::tr("Alterar Observações"));
+    rdgFretePorConta->setItems({Cotacao::tr("Emitente"), Cotacao::tr("Destinatário"), Cotacao::tr("A Retirar")},
                                {QStringLiteral("C"), QStringLiteral("F"), QStringLiteral("R")});
-    lblCaminhoDocumento->setText(tq("Anexo"));
-    lblCreditoFornecedor->setText(tq("Existem Créditos..."));
-    btnAlteraVencedor->setText(tq("Adicionar Vencedor"));
-    btnAlteraVencedor->setToolTip(tq("Adicionar/Remover Vencedor"));
-    btnVencedor->setText(tq("Alterar Vencedor"));
-    btnVencedor->setToolTip(tq("Alterar o vencedor"));
+    lblCaminhoDocumento->setText(Cotacao::tr("Anexo"));
+    lblCreditoFornecedor->setText(Cotacao::tr("Existem Créditos..."));
+    btnAlteraVencedor->setText(Cotacao::tr("Adicionar Vencedor"));
+    btnAlteraVencedor->setToolTip(Cotacao::tr("Adicionar/Remover Vencedor"));
+    btnVencedor->setText(Cotacao::tr("Alterar Vencedor"));
+    btnVencedor->setToolTip(Cotacao::tr("Alterar o vencedor"));
     const std::pair<const char*, const char*> titulos[] = {
-        {"QUANTIDADE_COMPRA_", "Disp."}, {"VALOR_UNITARIO_", "Unitário"}, {"PERCENTUAL_ICMS_", "%ICMS"},
-        {"VALOR_IMPOSTO_", "IPI"},       {"VALOR_ICMS_ST_", "ST"},        {"TIPO_IMPOSTO_", "Tipo"},
-        {"VALOR_ACRESCIMO_", "Acresc"},  {"VALOR_DESCONTO_", "Desc"},     {"VALOR_TOTAL_", "Total"},
-        {"MARCA_", "Marca"}};
+        {"QUANTIDADE_COMPRA_", QT_TRANSLATE_NOOP("Cotacao", "Disp.")},
+        {"VALOR_UNITARIO_", QT_TRANSLATE_NOOP("Cotacao", "Unitário")},
+        {"PERCENTUAL_ICMS_", QT_TRANSLATE_NOOP("Cotacao", "%ICMS")},
+        {"VALOR_IMPOSTO_", QT_TRANSLATE_NOOP("Cotacao", "IPI")},
+        {"VALOR_ICMS_ST_", QT_TRANSLATE_NOOP("Cotacao", "ST")},
+        {"TIPO_IMPOSTO_", QT_TRANSLATE_NOOP("Cotacao", "Tipo")},
+        {"VALOR_ACRESCIMO_", QT_TRANSLATE_NOOP("Cotacao", "Acresc")},
+        {"VALOR_DESCONTO_", QT_TRANSLATE_NOOP("Cotacao", "Desc")},
+        {"VALOR_TOTAL_", QT_TRANSLATE_NOOP("Cotacao", "Total")},
+        {"MARCA_", QT_TRANSLATE_NOOP("Cotacao", "Marca")}};
     for (const auto& [stem, titulo] : titulos)
-        cxGridFor->setColumnCaption(cxGridFor->findColumn(QLatin1String(stem) + QString::number(k)), tq(titulo));
+        cxGridFor->setColumnCaption(cxGridFor->findColumn(QLatin1String(stem) + QString::number(k)), Cotacao::tr(titulo));
 }

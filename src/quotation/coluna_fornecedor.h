@@ -85,6 +85,21 @@ public:
     QFrame* pnlLinha;
     QPushButton* btnEncerrarCotacao;
 
+    // Wires the terms editors and buttons to the column's behaviour (once, after creation).
+    void liga();
+    // Reads the participant at position k of the process into the column; false when none.
+    bool abre(double anoProcesso, double numeroProcesso);
+    // The participant's total: freight + items + addition - discount; puts it in edit, does not save.
+    void ValorTotalFornecedor();
+    // The server wrote the participant's items and computed its total anew.
+    void participanteGravado(double valorTotal);
+    // Saves the participant when it is in edit.
+    void salva();
+    // Closes or reopens the participant's quotation ("Encerrar Cotação").
+    void EncerrarCotacao();
+    // Freight option: the amount is typed only when the buyer pays it.
+    void fretePorContaClick();
+
     // The participant at position k exists.
     bool temParticipante() const { return Q_Fornecedor.isActive() && !Q_Fornecedor.isEmpty(); }
     bool emEdicao() const;
@@ -99,9 +114,24 @@ public:
     void retranslate();
 
 private:
+    // After the participant was read: editors by state, close button, status image, credits.
+    void aposAbrir();
+    void atualizaImagemStatus();
+    void mostraTipoEnvio();
+    void antesDeGravar();
+    void aposGravar();
+    void moedaSaida();
+    void localEntregaSaida();
+    void condicaoPagamentoSaida();
+    void pesquisaMoeda();
+    void pesquisaLocalEntrega();
+    void cadastroCondicoesPagamento();
+
     QWidget* criaCabecalho();
     QWidget* criaTermos();
     QWidget* criaBotoes();
     void criaGrade(const TF_CotacaoCompraDetalhe& mapa);
     void nomeia();
+
+    TF_CotacaoCompraDetalhe& mapa_;
 };

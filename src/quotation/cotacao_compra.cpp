@@ -1,13 +1,14 @@
 #include "cotacao_compra.h"
 
 #include "cotacao_compra_detalhe.h"
-#include "module/rotinas.h"
+#include "instrucoes.h"
+#include "platform/db/transaction.h"
+#include "routines/rotinas.h"
 #include "platform/db/connection.h"
 #include "platform/errors.h"
 #include "platform/gui/action_guard.h"
 #include "platform/http/http_client.h"
 #include "platform/settings.h"
-#include "platform/sql_resource.h"
 #include "platform/widgets/date_edit.h"
 #include "platform/widgets/db_grid.h"
 #include "platform/widgets/db_lookup_combo_box.h"
@@ -24,31 +25,44 @@ TF_CotacaoCompra* F_CotacaoCompra = nullptr;
 
 namespace {
 
-// The situations a box lists (codes of the list statement).
+// The situation codes of the list statement (codigo_situacao_compra); the list shows a name for
+// each, the logic goes by the code.
+enum Situacao {
+    Pendente = 1,
+    LiberadoAprovacao,
+    Aprovado,
+    Reprovado,
+    AguardandoRecebimento,
+    RecebimentoEmAtraso,
+    RecebimentoParcial,
+    RecebimentoIntegral,
+    Baixada,
+};
+
+// A process in one of these situations has no purchase order to send.
+const QList<qlonglong> kSituacoesSemOrdens{Pendente, LiberadoAprovacao, Reprovado};
+
+// The situations a box lists.
 struct CaixaSituacao {
     QCheckBox* TF_CotacaoCompra::*caixa;
     QList<int> codigos;
 };
 
 const CaixaSituacao kCaixas[] = {
-    {&TF_CotacaoCompra::ckbPendente, {1}},
-    {&TF_CotacaoCompra::ckbLiberadoAprovacao, {2}},
-    {&TF_CotacaoCompra::ckbAprovado, {3}},
-    {&TF_CotacaoCompra::ckbReprovado, {4}},
-    {&TF_CotacaoCompra::ckbAguardandoRecebimento, {5}},
-    {&TF_CotacaoCompra::ckbRecebidas, {6, 7, 8}},
-    {&TF_CotacaoCompra::ckbBaixadas, {9}},
+    {&TF_CotacaoCompra::ckbPendente, {Pendente}},
+    {&TF_CotacaoCompra::ckbLiberadoAprovacao, {LiberadoAprovacao}},
+    {&TF_CotacaoCompra::ckbAprovado, {Aprovado}},
+    {&TF_CotacaoCompra::ckbReprovado, {Reprovado}},
+    {&TF_CotacaoCompra::ckbAguardandoRecebimento, {AguardandoRecebimento}},
+    {&TF_CotacaoCompra::ckbRecebidas, {RecebimentoEmAtraso, RecebimentoParcial, RecebimentoIntegral}},
+    {&TF_CotacaoCompra::ckbBaixadas, {Baixada}},
 };
 
-const QStringList kProcessoDaCotacao{QStringLiteral("   (select c.id_cotacao_compra"),
-                                     QStringLiteral("      from kolmo_mat.cotacao_compra c"),
-                                     QStringLiteral("     where c.ano_processo = :ano_processo"),
-                                     QStringLiteral("       and c.numero_processo = :numero_processo)")};
-
-void executa(const QStringList& sql, const db::Query& processo)
+// Runs a statement of sql/ for the process of the list's current row.
+void executa(const char* instrucao, const db::Query& processo)
 {
     db::Query query;
-    query.setSql(sql);
+    query.setSql(SqlCotacao(QLatin1String(instrucao)));
     query.paramByName(QStringLiteral("ano_processo")).setAsFloat(processo.fieldByName(QStringLiteral("ano_processo")).asFloat());
     query.paramByName(QStringLiteral("numero_processo")).setAsFloat(processo.fieldByName(QStringLiteral("numero_processo")).asFloat());
     query.execSql();
@@ -61,26 +75,12 @@ TF_CotacaoCompra::TF_CotacaoCompra(QWidget* parent) : TF_EntryGrid2(parent)
     setObjectName(QStringLiteral("F_CotacaoCompra"));
     resize(1100, 650);
 
-    Upd_Maintable.insertSql = {
-        QStringLiteral("insert into kolmo_mat.processo_compra"),
-        QStringLiteral("  (ano_processo, numero_processo, data_abertura, data_encerramento, descricao, situacao,"),
-        QStringLiteral("   codigo_usuario, codigo_empresa, sequencial_local_entrega, pos_for1, pos_for2, pos_for3, pos_for4, pos_for5)"),
-        QStringLiteral("values"),
-        QStringLiteral("  (:ano_processo, :numero_processo, :data_abertura, :data_encerramento, :descricao, :situacao,"),
-        QStringLiteral("   upper(user), :codigo_empresa, :sequencial_local_entrega, :pos_for1, :pos_for2, :pos_for3, :pos_for4, :pos_for5)")};
-    Upd_Maintable.modifySql = {
-        QStringLiteral("update kolmo_mat.processo_compra"),
-        QStringLiteral("   set descricao = :descricao, sequencial_local_entrega = :sequencial_local_entrega,"),
-        QStringLiteral("       pos_for1 = :pos_for1, pos_for2 = :pos_for2, pos_for3 = :pos_for3, pos_for4 = :pos_for4,"),
-        QStringLiteral("       pos_for5 = :pos_for5, redespacho = :redespacho"),
-        QStringLiteral(" where ano_processo = :old_ano_processo"),
-        QStringLiteral("   and numero_processo = :old_numero_processo")};
-    Upd_Maintable.deleteSql = {QStringLiteral("delete from kolmo_mat.processo_compra"),
-                               QStringLiteral(" where ano_processo = :old_ano_processo"),
-                               QStringLiteral("   and numero_processo = :old_numero_processo")};
+    Upd_Maintable.insertSql = SqlCotacao(QStringLiteral("processo_insert"));
+    Upd_Maintable.modifySql = SqlCotacao(QStringLiteral("processo_update"));
+    Upd_Maintable.deleteSql = SqlCotacao(QStringLiteral("processo_delete"));
     Q_Maintable.setCachedUpdates(true);
     Q_Maintable.setUpdateObject(&Upd_Maintable);
-    Q_Maintable.setSql(platform::sqlResource(QStringLiteral(":/sql/quotation/processos.sql")));
+    Q_Maintable.setSql(SqlCotacao(QStringLiteral("processos")));
     Q_Maintable.beforeOpen = [this](db::Query&) { Q_MaintableBeforeOpen(); };
     Q_Maintable.afterInsert = [this](db::Query&) { Q_MaintableAfterInsert(); };
     Q_Maintable.afterPost = [this](db::Query&) { Q_MaintableAfterPost(); };
@@ -88,16 +88,8 @@ TF_CotacaoCompra::TF_CotacaoCompra(QWidget* parent) : TF_EntryGrid2(parent)
     Q_Maintable.afterScroll = [this](db::Query&) { Q_MaintableAfterScroll(); };
     MainTable = &Q_Maintable;
 
-    Q_Empresa.setSql({QStringLiteral("select e.codigo_empresa,"),
-                      QStringLiteral("       '(' || to_char(e.codigo_empresa, '09') || ') ' || e.razao_social razao_social,"),
-                      QStringLiteral("       e.smtp, e.porta, e.e_mail_comprador"),
-                      QStringLiteral("  from kolmo_fis.empresa e"),
-                      QStringLiteral(" where e.codigo_empresa in (select p.codigo_empresa from kolmo.empresas_permitidas p)"),
-                      QStringLiteral(" order by 2")});
-    Q_Parametros.setSql({QStringLiteral("SELECT PERMITE_VARIOS_VENCEDORES, ID_PARAMETRO_MATERIAIS, UTILIZA_PROCESSO_WEB,"),
-                         QStringLiteral("       URL_PROCESSO_WEB, URL_CRIPTOGRAFIA_COTACAO, UTILIZA_NORMATIVA_BRC"),
-                         QStringLiteral("  FROM KOLMO_MAT.PARAMETRO_MATERIAIS"),
-                         QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")});
+    Q_Empresa.setSql(SqlCotacao(QStringLiteral("empresas")));
+    Q_Parametros.setSql(SqlCotacao(QStringLiteral("parametros_materiais")));
 
     Panel_ToolBar->addDivider();
     B_Localiza = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Localiza"), QString(), QString(), QStyle::SP_BrowserReload);
@@ -241,52 +233,65 @@ void TF_CotacaoCompra::montaGrade()
 
 void TF_CotacaoCompra::retranslate()
 {
-    setWindowTitle(tq("Compra de Suprimentos"));
-    B_Novo->setText(tq("&Novo"));
+    setWindowTitle(Cotacao::tr("Compra de Suprimentos", "TF_CotacaoCompra"));
+    B_Novo->setText(Cotacao::tr("&Novo", "TF_CotacaoCompra"));
     if (!NO_Update)
-        B_Altera->setText(tq("&Altera"));
-    B_Exclui->setText(tq("&Exclui"));
-    B_Filtro->setText(tq("&Filtro"));
-    B_Print->setText(tq("&Imprime"));
-    B_Sair->setText(tq("&Sair"));
-    Permisses1->setText(tq("Permissões"));
-    B_Localiza->setText(tq("&Localiza"));
-    B_Localiza->setToolTip(tq("Localiza um registro"));
-    b_EnviarOrdemCompra->setText(tq("En&viar O.C."));
-    b_EnviarOrdemCompra->setToolTip(tq("Enviar a(s) orden(s) de compra do processo selecionado"));
-    b_HistoricoProrrogacao->setText(tq("Histórico Prorrogação"));
+        B_Altera->setText(Cotacao::tr("&Altera", "TF_CotacaoCompra"));
+    B_Exclui->setText(Cotacao::tr("&Exclui", "TF_CotacaoCompra"));
+    B_Filtro->setText(Cotacao::tr("&Filtro", "TF_CotacaoCompra"));
+    B_Print->setText(Cotacao::tr("&Imprime", "TF_CotacaoCompra"));
+    B_Sair->setText(Cotacao::tr("&Sair", "TF_CotacaoCompra"));
+    Permisses1->setText(Cotacao::tr("Permissões", "TF_CotacaoCompra"));
+    B_Localiza->setText(Cotacao::tr("&Localiza", "TF_CotacaoCompra"));
+    B_Localiza->setToolTip(Cotacao::tr("Localiza um registro", "TF_CotacaoCompra"));
+    b_EnviarOrdemCompra->setText(Cotacao::tr("En&viar O.C.", "TF_CotacaoCompra"));
+    b_EnviarOrdemCompra->setToolTip(Cotacao::tr("Enviar a(s) orden(s) de compra do processo selecionado", "TF_CotacaoCompra"));
+    b_HistoricoProrrogacao->setText(Cotacao::tr("Histórico Prorrogação", "TF_CotacaoCompra"));
     for (auto [item, button] : {std::pair{Novo1, B_Novo}, {Altera1, B_Altera}, {Exclui1, B_Exclui}, {Filtro1, B_Filtro},
                                 {Imprime1, B_Print}, {Sair1, B_Sair}, {Localiza1, B_Localiza}})
         item->setText(button->text());
-    EnviarOC1->setText(tq("Enviar O.C."));
-    HistricoProrrogao1->setText(tq("Histórico Prorrogação"));
+    EnviarOC1->setText(Cotacao::tr("Enviar O.C.", "TF_CotacaoCompra"));
+    HistricoProrrogao1->setText(Cotacao::tr("Histórico Prorrogação", "TF_CotacaoCompra"));
 
-    lblEmpresa_->setText(tq("Empresa"));
-    lblPeriodo_->setText(tq("Período"));
-    lblSituacao_->setText(tq("Situação"));
-    ckbPendente->setText(tq("Pendente"));
-    ckbLiberadoAprovacao->setText(tq("Liberado Aprovação"));
-    ckbAprovado->setText(tq("Aprovado"));
-    ckbReprovado->setText(tq("Reprovado"));
-    ckbAguardandoRecebimento->setText(tq("Aguardando Recebimento"));
-    ckbRecebidas->setText(tq("Recebidas"));
-    ckbBaixadas->setText(tq("Baixadas"));
+    lblEmpresa_->setText(Cotacao::tr("Empresa", "TF_CotacaoCompra"));
+    lblPeriodo_->setText(Cotacao::tr("Período", "TF_CotacaoCompra"));
+    lblSituacao_->setText(Cotacao::tr("Situação", "TF_CotacaoCompra"));
+    ckbPendente->setText(Cotacao::tr("Pendente", "TF_CotacaoCompra"));
+    ckbLiberadoAprovacao->setText(Cotacao::tr("Liberado Aprovação", "TF_CotacaoCompra"));
+    ckbAprovado->setText(Cotacao::tr("Aprovado", "TF_CotacaoCompra"));
+    ckbReprovado->setText(Cotacao::tr("Reprovado", "TF_CotacaoCompra"));
+    ckbAguardandoRecebimento->setText(Cotacao::tr("Aguardando Recebimento", "TF_CotacaoCompra"));
+    ckbRecebidas->setText(Cotacao::tr("Recebidas", "TF_CotacaoCompra"));
+    ckbBaixadas->setText(Cotacao::tr("Baixadas", "TF_CotacaoCompra"));
 
-    const std::pair<const char*, const char*> titulos[] = {
-        {"DTVMaintableANO_ABERTURA", "Ano"},           {"DTVMaintableMES_ABERTURA", "Mês"},
-        {"DTVMaintablePROCESSO_COMPRA", "Processo"},   {"DTVMaintableDESCRICAO", "Descrição"},
-        {"DTVMaintableREDESPACHO", "Redespacho"},      {"DTVMaintableDATA_ABERTURA", "Abertura"},
-        {"DTVMaintableQTDE_GRID", "Cotações"},         {"DTVMaintableNOME_USUARIO", "Usuário"},
-        {"DTVMaintableSITUACAO_COMPRA", "Situação"},   {"DTVMaintableSEQUENCIAL_LOCAL_ENTREGA", "Local Entrega"},
-        {"DTVMaintableDESCRICAO_LOCAL", "Descrição"},  {"DTVMaintableORDEM_COMPRA", "Orden(s) Compra"},
+    const struct {
+        const char* coluna;
+        struct {
+            const char* source;
+            const char* comment;
+        } titulo;
+    } titulos[] = {
+        {"DTVMaintableANO_ABERTURA", QT_TRANSLATE_NOOP3("Cotacao", "Ano", "TF_CotacaoCompra")},
+        {"DTVMaintableMES_ABERTURA", QT_TRANSLATE_NOOP3("Cotacao", "Mês", "TF_CotacaoCompra")},
+        {"DTVMaintablePROCESSO_COMPRA", QT_TRANSLATE_NOOP3("Cotacao", "Processo", "TF_CotacaoCompra")},
+        {"DTVMaintableDESCRICAO", QT_TRANSLATE_NOOP3("Cotacao", "Descrição", "TF_CotacaoCompra")},
+        {"DTVMaintableREDESPACHO", QT_TRANSLATE_NOOP3("Cotacao", "Redespacho", "TF_CotacaoCompra")},
+        {"DTVMaintableDATA_ABERTURA", QT_TRANSLATE_NOOP3("Cotacao", "Abertura", "TF_CotacaoCompra")},
+        {"DTVMaintableQTDE_GRID", QT_TRANSLATE_NOOP3("Cotacao", "Cotações", "TF_CotacaoCompra")},
+        {"DTVMaintableNOME_USUARIO", QT_TRANSLATE_NOOP3("Cotacao", "Usuário", "TF_CotacaoCompra")},
+        {"DTVMaintableSITUACAO_COMPRA", QT_TRANSLATE_NOOP3("Cotacao", "Situação", "TF_CotacaoCompra")},
+        {"DTVMaintableSEQUENCIAL_LOCAL_ENTREGA", QT_TRANSLATE_NOOP3("Cotacao", "Local Entrega", "TF_CotacaoCompra")},
+        {"DTVMaintableDESCRICAO_LOCAL", QT_TRANSLATE_NOOP3("Cotacao", "Descrição", "TF_CotacaoCompra")},
+        {"DTVMaintableORDEM_COMPRA", QT_TRANSLATE_NOOP3("Cotacao", "Orden(s) Compra", "TF_CotacaoCompra")},
     };
     for (const auto& [coluna, titulo] : titulos)
-        DTVMaintable->setColumnCaption(DTVMaintable->findColumn(QLatin1String(coluna)), tq(titulo));
+        DTVMaintable->setColumnCaption(DTVMaintable->findColumn(QLatin1String(coluna)),
+                                       Cotacao::tr(titulo.source, titulo.comment));
 }
 
 void TF_CotacaoCompra::FormShow()
 {
-    b_HistoricoProrrogacao->setToolTip(tq("Histórico de Prorrogação do processo selecionado"));
+    b_HistoricoProrrogacao->setToolTip(Cotacao::tr("Histórico de Prorrogação do processo selecionado", "TF_CotacaoCompra"));
     const QDate hoje = DataHoraServidor().date();
     cxDateEdit2->setDate(hoje);
     cxDateEdit1->setDate(hoje.addDays(-30));
@@ -352,7 +357,8 @@ void TF_CotacaoCompra::Q_MaintableAfterInsert()
     campo("NUMERO_PROCESSO").setValue(ProximoSequencial(QStringLiteral("KOLMO_MAT.SQ_NUMERO_PROCESSO_COMPRA")));
     campo("ANO_PROCESSO").setValue(DataHoraServidor().date().year());
     campo("PROCESSO_COMPRA").setValue(campo("ANO_PROCESSO").asString() + QLatin1Char('/') + campo("NUMERO_PROCESSO").asString());
-    const auto local = AbreQuery(QStringLiteral("SELECT SEQUENCIAL_LOCAL_ENTREGA, DESCRICAO_LOCAL FROM KOLMO_MAT.Local_Entrega\nWHERE  Local_Default=1"));
+    const auto local = InstrucaoCotacao(QStringLiteral("local_entrega_padrao"));
+    local->open();
     campo("SEQUENCIAL_LOCAL_ENTREGA").setValue(local->isEmpty() ? QVariant(0.0) : local->field(0).value());
     campo("DESCRICAO_LOCAL").setValue(local->isEmpty() ? QVariant(QString()) : local->field(1).value());
     const QDate abertura = DataHoraServidor().date();
@@ -362,6 +368,7 @@ void TF_CotacaoCompra::Q_MaintableAfterInsert()
     campo("SITUACAO").setValue(QStringLiteral("D"));
     campo("MES_ABERTURA").setValue(abertura.month());
     campo("ANO_ABERTURA").setValue(abertura.year());
+    campo("CODIGO_SITUACAO_COMPRA").setValue(static_cast<int>(Pendente));
     campo("SITUACAO_COMPRA").setValue(QStringLiteral("Pendente"));
     campo("REDESPACHO").setValue(0);
 }
@@ -371,37 +378,21 @@ void TF_CotacaoCompra::Q_MaintableAfterPost()
 {
     if (!Q_Maintable.fieldByName(QStringLiteral("id_cotacao_compra")).isNull())
         return;
-    db::Connection& connection = Q_Maintable.connection();
-    if (!connection.inTransaction())
-        connection.startTransaction();
-    try {
+    {
+        db::Transaction transaction(Q_Maintable.connection());
         Q_Maintable.applyUpdates();
-        executa({QStringLiteral("insert into kolmo_mat.cotacao_compra (id_cotacao_compra, ano_processo, numero_processo)"),
-                 QStringLiteral("select nextval('kolmo_mat.sq_cotacao_compra'), :ano_processo, :numero_processo"),
-                 QStringLiteral(" where not exists (select 1"),
-                 QStringLiteral("                     from kolmo_mat.cotacao_compra"),
-                 QStringLiteral("                    where ano_processo = :ano_processo"),
-                 QStringLiteral("                      and numero_processo = :numero_processo)")},
-                Q_Maintable);
-        if (connection.inTransaction())
-            connection.commit();
-    } catch (...) {
-        if (connection.inTransaction())
-            connection.rollback();
-        throw;
+        executa("cotacao_insert", Q_Maintable);
+        transaction.commit();
     }
     Q_Maintable.commitUpdates();
-    db::Query cotacao;
-    cotacao.setSql({QStringLiteral("select id_cotacao_compra from kolmo_mat.cotacao_compra"),
-                    QStringLiteral(" where ano_processo    = :ano_processo "),
-                    QStringLiteral("   and numero_processo = :numero_processo ")});
-    cotacao.paramByName(QStringLiteral("ano_processo")).setAsFloat(Q_Maintable.fieldByName(QStringLiteral("ano_processo")).asFloat());
-    cotacao.paramByName(QStringLiteral("numero_processo")).setAsFloat(Q_Maintable.fieldByName(QStringLiteral("numero_processo")).asFloat());
-    cotacao.open();
-    if (cotacao.isEmpty())
+    const auto cotacao = InstrucaoCotacao(QStringLiteral("cotacao_do_processo"));
+    cotacao->paramByName(QStringLiteral("ano_processo")).setAsFloat(Q_Maintable.fieldByName(QStringLiteral("ano_processo")).asFloat());
+    cotacao->paramByName(QStringLiteral("numero_processo")).setAsFloat(Q_Maintable.fieldByName(QStringLiteral("numero_processo")).asFloat());
+    cotacao->open();
+    if (cotacao->isEmpty())
         return;
     Q_Maintable.edit();
-    Q_Maintable.fieldByName(QStringLiteral("id_cotacao_compra")).setValue(cotacao.field(0).value());
+    Q_Maintable.fieldByName(QStringLiteral("id_cotacao_compra")).setValue(cotacao->field(0).value());
     Q_Maintable.post();
 }
 
@@ -409,21 +400,15 @@ void TF_CotacaoCompra::Q_MaintableAfterPost()
 // items and terms) and header.
 void TF_CotacaoCompra::Q_MaintableBeforeDelete()
 {
-    executa(QStringList{QStringLiteral("delete from kolmo_mat.hist_alt_cotacao_compra"),
-                        QStringLiteral(" where id_cotacao_compra in")} + kProcessoDaCotacao, Q_Maintable);
-    executa(QStringList{QStringLiteral("delete from kolmo_mat.cotacao_compra_fornecedor"),
-                        QStringLiteral(" where id_cotacao_compra in")} + kProcessoDaCotacao, Q_Maintable);
-    executa({QStringLiteral("delete from kolmo_mat.cotacao_compra"),
-             QStringLiteral(" where ano_processo = :ano_processo"),
-             QStringLiteral("   and numero_processo = :numero_processo")},
-            Q_Maintable);
+    executa("historico_cotacao_delete", Q_Maintable);
+    executa("participantes_cotacao_delete", Q_Maintable);
+    executa("cotacao_delete", Q_Maintable);
 }
 
 void TF_CotacaoCompra::Q_MaintableAfterScroll()
 {
-    const QString situacao = Q_Maintable.fieldByName(QStringLiteral("situacao_compra")).asString();
-    const bool semOrdens = Q_Maintable.isEmpty() || situacao == QLatin1String("Pendente")
-                           || situacao == QLatin1String("Liberado Aprovação") || situacao == QLatin1String("Reprovado");
+    const qlonglong situacao = Q_Maintable.fieldByName(QStringLiteral("codigo_situacao_compra")).asInteger();
+    const bool semOrdens = Q_Maintable.isEmpty() || kSituacoesSemOrdens.contains(situacao);
     b_EnviarOrdemCompra->setEnabled(!semOrdens);
     EnviarOC1->setEnabled(!semOrdens);
     const bool historico = Q_Maintable.fieldByName(QStringLiteral("existe_historico")).asFloat() > 0;
@@ -439,13 +424,13 @@ void TF_CotacaoCompra::LinkCotacaoWebFornecedor(const QString& idCotacaoCompra)
         Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Q_Maintable.fieldByName(QStringLiteral("codigo_empresa")).asFloat());
         Q_Parametros.open();
         if (Q_Parametros.isEmpty())
-            throw platform::Error(QStringLiteral("Empresa sem parâmetros de materiais"));
+            throw platform::Error(Cotacao::tr("Empresa sem parâmetros de materiais", "TF_CotacaoCompra"));
         const QUrl endereco(Q_Parametros.fieldByName(QStringLiteral("URL_CRIPTOGRAFIA_COTACAO")).asString() + idCotacaoCompra);
         const QByteArray resposta = platform::httpGet(endereco, platform::setting(QStringLiteral("portal/user")),
                                                       platform::setting(QStringLiteral("portal/password")));
         const QString token = QString::fromUtf8(resposta.mid(1, resposta.size() - 2));
         URLcriptografado = Q_Parametros.fieldByName(QStringLiteral("URL_PROCESSO_WEB")).asString() + token;
     } catch (const std::exception&) {
-        throw platform::Error(QStringLiteral("Erro ao comunicar com o servidor referente ao Processo WEB!"));
+        throw platform::Error(Cotacao::tr("Erro ao comunicar com o servidor referente ao Processo WEB!", "TF_CotacaoCompra"));
     }
 }

@@ -1,12 +1,13 @@
 #include "cotacao_compra_detalhe.h"
 
 #include "coluna_fornecedor.h"
-#include "consulta_materiais.h"
+#include "mapa_cotacao.h"
 #include "cotacao_compra.h"
 #include "framework/loading.h"
+#include "instrucoes.h"
 #include "framework/tecla_f3.h"
 #include "layout_termos.h"
-#include "module/rotinas.h"
+#include "routines/rotinas.h"
 #include "platform/gui/action_guard.h"
 #include "platform/widgets/db_check_box.h"
 #include "platform/widgets/db_date_edit.h"
@@ -29,9 +30,13 @@ namespace {
 
 using namespace layout_termos;
 
-const char* const kRotulosTermos[] = {"Local Entrega", "Prazo Entrega", "Validade", "Prazo Pagamento", "Moeda",
-                                      "Frete por Conta", "Valor Frete", "Observações", "Desconto", "Acréscimo",
-                                      "Total", "", "Formato Envio"};
+const char* const kRotulosTermos[] = {
+    QT_TRANSLATE_NOOP("Cotacao", "Local Entrega"), QT_TRANSLATE_NOOP("Cotacao", "Prazo Entrega"),
+    QT_TRANSLATE_NOOP("Cotacao", "Validade"), QT_TRANSLATE_NOOP("Cotacao", "Prazo Pagamento"),
+    QT_TRANSLATE_NOOP("Cotacao", "Moeda"), QT_TRANSLATE_NOOP("Cotacao", "Frete por Conta"),
+    QT_TRANSLATE_NOOP("Cotacao", "Valor Frete"), QT_TRANSLATE_NOOP("Cotacao", "Observações"),
+    QT_TRANSLATE_NOOP("Cotacao", "Desconto"), QT_TRANSLATE_NOOP("Cotacao", "Acréscimo"),
+    QT_TRANSLATE_NOOP("Cotacao", "Total"), "", QT_TRANSLATE_NOOP("Cotacao", "Formato Envio")};
 
 QToolButton* botaoPlano(QWidget* parent, const QString& nome)
 {
@@ -45,7 +50,7 @@ QToolButton* botaoPlano(QWidget* parent, const QString& nome)
 // While it lives, the wait window covers the map (released however the work ends).
 class Espera {
 public:
-    explicit Espera(QWidget* mapa) { loading_.ExecutaLoading(mapa, tq("Carregando dados. Por favor aguarde..."), Qt::black, 170); }
+    explicit Espera(QWidget* mapa) { loading_.ExecutaLoading(mapa, Cotacao::tr("Carregando dados. Por favor aguarde..."), Qt::black, 170); }
 
 private:
     TF_Loading loading_;
@@ -54,7 +59,7 @@ private:
 }  // namespace
 
 TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
-    : TF_DetailGrid2(parent), consulta_(std::make_unique<ConsultaMateriais>(Q_Material))
+    : TF_DetailGrid2(parent), mapa_(std::make_unique<MapaCotacao>(Q_Material))
 {
     setObjectName(QStringLiteral("F_CotacaoCompraDetalhe"));
     resize(1200, 760);
@@ -63,22 +68,8 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
     Q_Material.afterOpen = [this](db::Query&) { materialAposAbrir(); };
     ligaConsultaMateriais();
 
-    Q_Parametros.setSql({QStringLiteral("SELECT /*PRG# 7131*/ PERMITE_VARIOS_VENCEDORES, ID_PARAMETRO_MATERIAIS, UTILIZA_PROCESSO_WEB,"),
-                         QStringLiteral("       URL_PROCESSO_WEB, TIPO_TOLERANCIA_PRAZO_PAGTO, VALOR_TOLERANCIA_PRAZO_PAGTO,"),
-                         QStringLiteral("       CASE nvl(METODO_CALC_PRAZO_ENTREGA_OC, 'E')"),
-                         QStringLiteral("         WHEN 'E' THEN 'dias a contar da Data Emissão da O.C.'"),
-                         QStringLiteral("         WHEN 'A' THEN 'dias a contar da Data Aprovação da O.C.'"),
-                         QStringLiteral("         WHEN 'V' THEN 'dias a contar da Data Envio da O.C.'"),
-                         QStringLiteral("         ELSE 'dias'"),
-                         QStringLiteral("       END descricao_prazo_entrega,"),
-                         QStringLiteral("       UTILIZA_NORMATIVA_BRC"),
-                         QStringLiteral("  FROM KOLMO_MAT.PARAMETRO_MATERIAIS"),
-                         QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")});
-    Q_OrdemCompra.setSql({QStringLiteral("select /*PRG# 7131*/ ano_ordem_compra || '/' || numero_ordem_compra ordem_compra"),
-                          QStringLiteral("  from kolmo_mat.ordem_compra"),
-                          QStringLiteral(" where ano_processo = :ano_processo"),
-                          QStringLiteral("   and numero_processo = :numero_processo"),
-                          QStringLiteral(" order by numero_ordem_compra")});
+    Q_Parametros.setSql(SqlCotacao(QStringLiteral("parametros_materiais")));
+    Q_OrdemCompra.setSql(SqlCotacao(QStringLiteral("ordens_compra_processo")));
 
     B_Localiza = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Localiza"), QString(), QString(), QStyle::SP_BrowserReload);
     B_EnviarConvites = Panel_ToolBar->addSpeedButton(QStringLiteral("B_EnviarConvites"), QString(), QString(), QStyle::SP_ArrowForward);
@@ -140,11 +131,7 @@ QWidget* TF_CotacaoCompraDetalhe::criaCabecalho()
                                  QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"), QString(),
                                  MainTable->fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).value()));
     };
-    DBCheckBoxRedespacho->onChange = [this](QObject*) {
-        const bool destino = DBCheckBoxRedespacho->isChecked();
-        lblDestino->setVisible(destino);
-        txtDestino->setVisible(destino);
-    };
+    DBCheckBoxRedespacho->onChange = [this](QObject*) { mostraDestino(); };
 
     const auto rotulo = [cabecalho](QLabel*& label) {
         label = new QLabel(cabecalho);
@@ -289,30 +276,31 @@ QWidget* TF_CotacaoCompraDetalhe::criaAreaFornecedores()
 void TF_CotacaoCompraDetalhe::retranslate()
 {
     TF_DetailGrid2::retranslate();
-    setWindowTitle(tq("Detalhes Compra de Suprimentos"));
-    B_Localiza->setText(tq("Localiza"));
-    B_Localiza->setToolTip(tq("Atualiza Tela"));
-    B_EnviarConvites->setText(tq("Enviar Convites"));
-    B_EnviarConvites->setToolTip(tq("Enviar convites da orden de compra "));
-    lblProcesso_->setText(tq("Processo Compra"));
-    lblAbertura_->setText(tq("Data Abertura"));
-    lblOrdemCompra_->setText(tq("Ordem Compra"));
-    lblDescricao_->setText(tq("Descrição"));
-    lblLocal_->setText(tq("Local Entrega"));
-    DBCheckBoxRedespacho->setText(tq("Redespacho"));
-    lblDestino->setText(tq("Destino"));
-    btnInicioFornecedores->setToolTip(tq("Inicio dos Fornecedores"));
-    btnIncluirSolicitacao->setText(tq("Incluir Solicitação"));
-    btnExcluirSolicitacao->setText(tq("Excluir Solicitação"));
-    btnIncluirParticipante->setText(tq("Incluir Participante"));
+    setWindowTitle(Cotacao::tr("Detalhes Compra de Suprimentos"));
+    B_Localiza->setText(Cotacao::tr("Localiza"));
+    B_Localiza->setToolTip(Cotacao::tr("Atualiza Tela"));
+    B_EnviarConvites->setText(Cotacao::tr("Enviar Convites"));
+    B_EnviarConvites->setToolTip(Cotacao::tr("Enviar convites da orden de compra "));
+    lblProcesso_->setText(Cotacao::tr("Processo Compra"));
+    lblAbertura_->setText(Cotacao::tr("Data Abertura"));
+    lblOrdemCompra_->setText(Cotacao::tr("Ordem Compra"));
+    lblDescricao_->setText(Cotacao::tr("Descrição"));
+    lblLocal_->setText(Cotacao::tr("Local Entrega"));
+    DBCheckBoxRedespacho->setText(Cotacao::tr("Redespacho"));
+    lblDestino->setText(Cotacao::tr("Destino"));
+    btnInicioFornecedores->setToolTip(Cotacao::tr("Inicio dos Fornecedores"));
+    btnIncluirSolicitacao->setText(Cotacao::tr("Incluir Solicitação"));
+    btnExcluirSolicitacao->setText(Cotacao::tr("Excluir Solicitação"));
+    btnIncluirParticipante->setText(Cotacao::tr("Incluir Participante"));
     for (int linha = 0; linha < Linhas; ++linha)
-        rotulosTermos_[linha]->setText(*kRotulosTermos[linha] ? tq(kRotulosTermos[linha]) : QString());
+        rotulosTermos_[linha]->setText(*kRotulosTermos[linha] ? Cotacao::tr(kRotulosTermos[linha]) : QString());
     const std::pair<const char*, const char*> titulos[] = {
-        {"grdMaterialNOME_MATERIAL", "Material"}, {"grdMaterialQUANTIDADE_SOLICITACAO", "Qtde"},
-        {"grdMaterialCODIGO_UNIDADE_MEDIDA", "Und"}};
+        {"grdMaterialNOME_MATERIAL", QT_TRANSLATE_NOOP("Cotacao", "Material")},
+        {"grdMaterialQUANTIDADE_SOLICITACAO", QT_TRANSLATE_NOOP("Cotacao", "Qtde")},
+        {"grdMaterialCODIGO_UNIDADE_MEDIDA", QT_TRANSLATE_NOOP("Cotacao", "Und")}};
     for (const auto& [coluna, titulo] : titulos)
-        grdMaterial->setColumnCaption(grdMaterial->findColumn(QLatin1String(coluna)), tq(titulo));
-    grdValorIdeal->setColumnCaption(0, tq("Valor Ideal"));
+        grdMaterial->setColumnCaption(grdMaterial->findColumn(QLatin1String(coluna)), Cotacao::tr(titulo));
+    grdValorIdeal->setColumnCaption(0, Cotacao::tr("Valor Ideal"));
     for (ColunaFornecedor* c : colunas_)
         c->retranslate();
     aplicaEstado();
@@ -341,6 +329,15 @@ void TF_CotacaoCompraDetalhe::vinculaProcesso()
     DBTextDescricaoLocal->setField(MainTable, QStringLiteral("DESCRICAO_LOCAL"));
     DBCheckBoxRedespacho->setField(MainTable, QStringLiteral("REDESPACHO"));
     txtDestino->setText(NomeEmpresa(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()));
+    mostraDestino();
+}
+
+// "Destino" and the company's name show only while "Redespacho" is ticked.
+void TF_CotacaoCompraDetalhe::mostraDestino()
+{
+    const bool destino = DBCheckBoxRedespacho->isChecked();
+    lblDestino->setVisible(destino);
+    txtDestino->setVisible(destino);
 }
 
 void TF_CotacaoCompraDetalhe::showEvent(QShowEvent* event)
@@ -355,24 +352,24 @@ void TF_CotacaoCompraDetalhe::FormShow()
     Espera espera(this);
     FInserindoFornecedor = false;
     FItensRastreados = -1;
-    const auto funcionario = AbreQuery(QStringLiteral(
-        "select /*PRG# 7131*/ permite_prorrogar_entr_venc from kolmo_rh.funcionario where upper(username) = upper(user)"));
+    const auto funcionario = InstrucaoCotacao(QStringLiteral("permite_prorrogar"));
+    funcionario->open();
     v_permiteAlterar = funcionario->isEmpty() ? 0 : static_cast<int>(funcionario->field(0).asInteger());
     Q_Parametros.close();
     Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
     Q_Parametros.open();
     descricaoPrazoEntrega_ = Q_Parametros.isEmpty() ? QString() : Q_Parametros.fieldByName(QStringLiteral("descricao_prazo_entrega")).asString();
 
-    const int n = TotalFornecedores();
+    const int n = TotalFornecedores(true);
     for (int k = 1; k <= n; ++k) {
         CriaComponentesFornecedor(k);
         coluna(k)->ComboProposta->clear();
         coluna(k)->ComboProposta->addItems(ItensTipoEnvio().split(QLatin1Char('\n')));
     }
-    MontaConsultaMateriais();
+    MontaConsultaMateriais(false);
     OpenQueryFornecedor();
     for (int k = 1; k <= n; ++k)
-        fretePorContaClick(*coluna(k));
+        coluna(k)->fretePorContaClick();
     leEstado();
     aplicaEstado();
     AtualizaGradesFornecedores();
@@ -406,10 +403,13 @@ void TF_CotacaoCompraDetalhe::closeEvent(QCloseEvent* event)
         platform::guard(F_CotacaoCompra, [] { F_CotacaoCompra->B_LocalizaClick(); });
 }
 
-int TF_CotacaoCompraDetalhe::TotalFornecedores(bool)
+int TF_CotacaoCompraDetalhe::TotalFornecedores(bool forcaAtualizacao)
 {
-    consulta_->setProcesso(LeProcessoCotacao(*MainTable));
-    return consulta_->TotalFornecedores();
+    if (forcaAtualizacao) {
+        mapa_->setProcesso(LeProcessoCotacao(*MainTable));
+        mapa_->leParticipantes();
+    }
+    return mapa_->TotalFornecedores();
 }
 
 QObject* TF_CotacaoCompraDetalhe::BuscaComponenteFornecedor(const QString& nome) const
@@ -430,25 +430,23 @@ ColunaFornecedor* TF_CotacaoCompraDetalhe::coluna(int k) const
 
 QString TF_CotacaoCompraDetalhe::ItensTipoEnvio() const
 {
-    QStringList itens{tq("Impresso"), tq("E-Mail")};
+    QStringList itens{Cotacao::tr("Impresso"), Cotacao::tr("E-Mail")};
     if (!Q_Parametros.isEmpty() && Q_Parametros.fieldByName(QStringLiteral("UTILIZA_PROCESSO_WEB")).asFloat() != 0)
-        itens << tq("Web");
+        itens << Cotacao::tr("Web");
     return itens.join(QLatin1Char('\n'));
+}
+
+bool TF_CotacaoCompraDetalhe::utilizaProcessoWeb() const
+{
+    return !Q_Parametros.isEmpty() && Q_Parametros.fieldByName(QStringLiteral("UTILIZA_PROCESSO_WEB")).asFloat() == 1;
 }
 
 bool TF_CotacaoCompraDetalhe::existemVencedores()
 {
     if (!MainTable || MainTable->fieldByName(QStringLiteral("id_cotacao_compra")).isNull())
         return false;
-    db::Query vencedor;
-    vencedor.setSql({QStringLiteral("select /*PRG# 7131*/ 1"),
-                     QStringLiteral("  from kolmo_mat.cotacao_compra_material cm"),
-                     QStringLiteral("  join kolmo_mat.cotacao_compra_fornecedor cf"),
-                     QStringLiteral("    on cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor"),
-                     QStringLiteral(" where cf.id_cotacao_compra = :id_cotacao_compra"),
-                     QStringLiteral("   and cm.vencedor = 1"),
-                     QStringLiteral(" limit 1")});
-    vencedor.paramByName(QStringLiteral("id_cotacao_compra")).setAsFloat(MainTable->fieldByName(QStringLiteral("id_cotacao_compra")).asFloat());
-    vencedor.open();
-    return !vencedor.isEmpty();
+    const auto vencedores = InstrucaoMateriais("vencedores");
+    vencedores->paramByName(QStringLiteral("id_cotacao_compra")).setAsFloat(MainTable->fieldByName(QStringLiteral("id_cotacao_compra")).asFloat());
+    vencedores->open();
+    return vencedores->field(0).asInteger() > 0;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 class ColunaFornecedor;
-class ConsultaMateriais;
+class MapaCotacao;
 class QLabel;
 class QScrollArea;
 class QHBoxLayout;
@@ -75,6 +75,10 @@ public:
     ui::DbGrid* grdValorIdeal;
     QScrollArea* sbFornecedores;
 
+    // The map's model: process, participants, material query and write-back.
+    MapaCotacao& mapa() const { return *mapa_; }
+
+    // N at the last reading of the participants; forcaAtualizacao reads them again.
     int TotalFornecedores(bool forcaAtualizacao = false);
     QObject* BuscaComponenteFornecedor(const QString& nome) const;
     static QString SufixoNomeComponente(const QString& nome);
@@ -84,7 +88,9 @@ public:
     void AtualizaGradesFornecedores();
     QString ItensTipoEnvio() const;
     void HabilitaDesabilitaBotaoVencedor();
-    void MontaConsultaMateriais();
+    // Saves a row being typed, then rebuilds and opens the material query (reading the
+    // participants again unless they were just read).
+    void MontaConsultaMateriais(bool releParticipantes = true);
     void RecalculaTotalItem();
     // Recomputes a participant's total, putting it in edit; does not save.
     void ValorTotalFornecedor(db::Query& fornecedor);
@@ -97,6 +103,12 @@ public:
     int VerificaHologBRCFornecedor(double codigoFornecedor);
 
     ColunaFornecedor* coluna(int k) const;
+    // Saves the material row being typed.
+    void salvaMaterial();
+    // The delivery-term counting method of the company ("dias a contar da Data Emissão da O.C.").
+    const QString& descricaoPrazoEntrega() const { return descricaoPrazoEntrega_; }
+    // The company invites suppliers through the web portal.
+    bool utilizaProcessoWeb() const;
     Estado estado() const { return estado_; }
     bool existemVencedores();
 
@@ -114,15 +126,12 @@ private:
     QWidget* criaColunaValorIdeal();
     QWidget* criaAreaFornecedores();
     void vinculaProcesso();
-    void conectaColuna(ColunaFornecedor& c);
+    void mostraDestino();
     void nivelaColunas();
 
     // State of the map.
     void leEstado();
     void aplicaEstado();
-    void fornecedorAposAbrir(ColunaFornecedor& c);
-    void atualizaImagemStatus(ColunaFornecedor& c);
-    void mostraTipoEnvio(ColunaFornecedor& c);
 
     // Material query.
     void ligaConsultaMateriais();
@@ -131,20 +140,9 @@ private:
     QString dicaMaterial(int row);
 
     // Supplier terms.
-    void fornecedorAntesDeGravar(ColunaFornecedor& c);
-    void fornecedorAposGravar(ColunaFornecedor& c);
-    void fretePorContaClick(ColunaFornecedor& c);
-    void moedaSaida(ColunaFornecedor& c);
-    void localEntregaSaida(ColunaFornecedor& c);
-    void condicaoPagamentoSaida(ColunaFornecedor& c);
-    void pesquisaMoeda(ColunaFornecedor& c);
-    void pesquisaLocalEntrega(ColunaFornecedor& c);
     void pesquisaLocalEntregaProcesso();
-    void cadastroCondicoesPagamento();
-    void salvaMaterial();
-    void recarregaFornecedor(ColunaFornecedor& c);
 
-    std::unique_ptr<ConsultaMateriais> consulta_;
+    std::unique_ptr<MapaCotacao> mapa_;
     std::vector<ColunaFornecedor*> colunas_;
     QHBoxLayout* areaLayout_;
     QWidget* areaFornecedores_;

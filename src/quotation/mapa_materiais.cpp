@@ -1,6 +1,7 @@
 // The map's material query: the comparison statement, its hooks and the cell hints.
 #include "coluna_fornecedor.h"
-#include "consulta_materiais.h"
+#include "instrucoes.h"
+#include "mapa_cotacao.h"
 #include "cotacao_compra_detalhe.h"
 #include "platform/display_format.h"
 #include "platform/widgets/db_grid.h"
@@ -14,44 +15,38 @@
 
 void TF_CotacaoCompraDetalhe::ligaConsultaMateriais()
 {
-    consulta_->participante = [this](int k) -> std::optional<ParticipanteCotacao> {
-        const ColunaFornecedor* c = coluna(k);
-        if (!c || !c->temParticipante())
-            return std::nullopt;
-        const db::Query& f = c->Q_Fornecedor;
-        return ParticipanteCotacao{f.fieldByName(QStringLiteral("id_cotacao_compra_fornecedor")).asFloat(),
-                                   f.fieldByName(QStringLiteral("codigo_fornecedor")).asFloat(),
-                                   f.fieldByName(QStringLiteral("codigo_moeda")).asFloat()};
-    };
     // The quantity justification dialog is not part of the map yet: a changed quantity that
     // differs from the request goes back, as when no justification is given.
-    consulta_->justificaQuantidade = [](int) { return false; };
-    consulta_->valorTotalFornecedor = [this](int k) { ValorTotalFornecedor(coluna(k)->Q_Fornecedor); };
-    consulta_->focaGradeFornecedor = [this](int k) { coluna(k)->cxGridFor->setFocus(); };
+    mapa_->justificaQuantidade = [](int) { return false; };
+    mapa_->focaGradeFornecedor = [this](int k) { coluna(k)->cxGridFor->setFocus(); };
+    connect(mapa_.get(), &MapaCotacao::participanteGravado, this, [this](int k, double valorTotal) {
+        if (ColunaFornecedor* c = coluna(k))
+            c->participanteGravado(valorTotal);
+    });
 }
 
-void TF_CotacaoCompraDetalhe::MontaConsultaMateriais()
+void TF_CotacaoCompraDetalhe::MontaConsultaMateriais(bool releParticipantes)
 {
     // A row being typed is saved before the query is built again, never dropped.
     salvaMaterial();
     FConsultandoMaterial = true;
-    consulta_->setProcesso(LeProcessoCotacao(*MainTable));
-    consulta_->setUtilizaNormativaBrc(Q_Parametros.isActive() && !Q_Parametros.isEmpty()
+    mapa_->setProcesso(LeProcessoCotacao(*MainTable));
+    mapa_->setUtilizaNormativaBrc(Q_Parametros.isActive() && !Q_Parametros.isEmpty()
                                       && Q_Parametros.fieldByName(QStringLiteral("UTILIZA_NORMATIVA_BRC")).asFloat() == 1);
-    consulta_->MontaConsultaMateriais();
+    mapa_->MontaConsultaMateriais(releParticipantes);
     FConsultandoMaterial = false;
 }
 
 void TF_CotacaoCompraDetalhe::materialAposAbrir()
 {
     if (!FInserindoFornecedor) {
-        imgBRC->setVisible(consulta_->DepoisDeAbrir());
-        FItensRastreados = consulta_->FItensRastreados;
+        imgBRC->setVisible(mapa_->DepoisDeAbrir());
+        FItensRastreados = mapa_->FItensRastreados;
     }
     FConsultandoMaterial = false;
 }
 
-void TF_CotacaoCompraDetalhe::RecalculaTotalItem() { consulta_->RecalculaTotalItem(); }
+void TF_CotacaoCompraDetalhe::RecalculaTotalItem() { mapa_->RecalculaTotalItem(); }
 
 // Over "Unitário" and "Total" of a supplier grid: how far the price lies from the ideal value.
 QString TF_CotacaoCompraDetalhe::dicaCelula(int k, int row, const QString& campo)
@@ -69,8 +64,8 @@ QString TF_CotacaoCompraDetalhe::dicaCelula(int k, int row, const QString& campo
         return {};
     const double p = valor.toDouble();
     if (p == 0)
-        return tq("Valor Ideal");
-    return platform::formatFloat(QStringLiteral(",0.00%"), std::fabs(p)) + (p > 0 ? tq(" maior que o ideal") : tq(" menor que o ideal"));
+        return Cotacao::tr("Valor Ideal");
+    return platform::formatFloat(QStringLiteral(",0.00%"), std::fabs(p)) + (p > 0 ? Cotacao::tr(" maior que o ideal") : Cotacao::tr(" menor que o ideal"));
 }
 
 // Over "Material": the material, its first requester and the brand asked for.
@@ -82,22 +77,14 @@ QString TF_CotacaoCompraDetalhe::dicaMaterial(int row)
         const db::Field* f = Q_Material.findField(QLatin1String(campo));
         return f ? db::Field::displayText(f->dataType(), QString(), Q_Material.valueAt(row, f->index())) : QString();
     };
-    db::Query solicitante;
-    solicitante.setSql({QStringLiteral("select /*PRG#7131*/ (f.codigo_funcionario || ' - ' || f.nome) solicitante"),
-                        QStringLiteral("  from kolmo_mat.solicitacao_compra s"),
-                        QStringLiteral("  join kolmo_rh.funcionario f on f.codigo_funcionario = s.codigo_funcionario"),
-                        QStringLiteral(" where s.ano_processo = :ano_processo"),
-                        QStringLiteral("   and s.numero_processo = :numero_processo"),
-                        QStringLiteral("   and s.codigo_material = :codigo_material"),
-                        QStringLiteral(" order by s.ano_solicitacao, s.numero_solicitacao"),
-                        QStringLiteral(" limit 1")});
-    solicitante.paramByName(QStringLiteral("ano_processo")).setAsFloat(MainTable->fieldByName(QStringLiteral("ano_processo")).asFloat());
-    solicitante.paramByName(QStringLiteral("numero_processo")).setAsFloat(MainTable->fieldByName(QStringLiteral("numero_processo")).asFloat());
-    solicitante.paramByName(QStringLiteral("codigo_material")).setAsFloat(valor("CODIGO_MATERIAL").toDouble());
-    solicitante.open();
-    const QString quem = solicitante.isEmpty() ? QString() : solicitante.field(0).asString();
-    return tq("Código: ") + valor("CODIGO_MATERIAL") + QLatin1Char('\n') + tq("Descrição: ") + valor("NOME_MATERIAL")
-           + QStringLiteral("\n\n") + tq("Solicitante: ") + quem + QLatin1Char('\n') + tq("Marca Solicitada: ")
+    const auto solicitante = InstrucaoCotacao(QStringLiteral("solicitante_material"));
+    solicitante->paramByName(QStringLiteral("ano_processo")).setAsFloat(MainTable->fieldByName(QStringLiteral("ano_processo")).asFloat());
+    solicitante->paramByName(QStringLiteral("numero_processo")).setAsFloat(MainTable->fieldByName(QStringLiteral("numero_processo")).asFloat());
+    solicitante->paramByName(QStringLiteral("codigo_material")).setAsFloat(valor("CODIGO_MATERIAL").toDouble());
+    solicitante->open();
+    const QString quem = solicitante->isEmpty() ? QString() : solicitante->field(0).asString();
+    return Cotacao::tr("Código: ") + valor("CODIGO_MATERIAL") + QLatin1Char('\n') + Cotacao::tr("Descrição: ") + valor("NOME_MATERIAL")
+           + QStringLiteral("\n\n") + Cotacao::tr("Solicitante: ") + quem + QLatin1Char('\n') + Cotacao::tr("Marca Solicitada: ")
            + valor("MARCA_SOLICITACAO");
 }
 
@@ -105,7 +92,7 @@ QString TF_CotacaoCompraDetalhe::dicaMaterial(int row)
 bool TF_CotacaoCompraDetalhe::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && !FConsultandoMaterial && Q_Material.isActive())
-        consulta_->AplicaEdicao();
+        mapa_->AplicaEdicao();
     if (event->type() == QEvent::Resize && (watched == static_cast<QObject*>(sbFornecedores) || watched == areaFornecedores_))
         nivelaColunas();
     return TF_DetailGrid2::eventFilter(watched, event);

@@ -3,8 +3,8 @@
 #include "cotacao_compra_detalhe.h"
 #include "framework/pesquisa_global2.h"
 #include "framework/tecla_f3.h"
-#include "module/rotinas.h"
-#include "platform/db/connection.h"
+#include "instrucoes.h"
+#include "platform/db/transaction.h"
 #include "platform/errors.h"
 #include "platform/gui/action_guard.h"
 #include "platform/gui/dialog_service.h"
@@ -16,6 +16,7 @@
 #include "platform/widgets/db_memo.h"
 #include "platform/widgets/db_radio_group.h"
 #include "platform/widgets/db_text.h"
+#include "routines/rotinas.h"
 #include "translation.h"
 
 #include <QApplication>
@@ -41,101 +42,92 @@ double campo(const db::Query& q, const char* nome) { return q.fieldByName(QLatin
 
 bool dentro(const QWidget* w, const QWidget* area) { return w && (w == area || area->isAncestorOf(w)); }
 
+// The generic lookup over a statement of sql/ whose first column is the code, searching the
+// description with "Contendo"; NULL when cancelled.
+QVariant pesquisaCodigo(const char* instrucao)
+{
+    return F_PesquisaGlobal2->Open(SqlCotacao(QLatin1String(instrucao)).join(QLatin1Char('\n')), 1, 2, 1, pgWordSearch);
+}
+
 }  // namespace
 
-void TF_CotacaoCompraDetalhe::conectaColuna(ColunaFornecedor& c)
+void ColunaFornecedor::liga()
 {
-    db::Query* f = &c.Q_Fornecedor;
-    c.edtLocalEntrega->setField(f, QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"));
-    c.txtLocalEntrega->setField(f, QStringLiteral("DESCRICAO_LOCAL"));
-    c.edtPrazoEntrega->setField(f, QStringLiteral("PRAZO_ENTREGA"));
-    c.edtValidade->setField(f, QStringLiteral("DATA_VALIDADE"));
-    c.cmbPrazoPagamento->setListSource(&c.Q_PrazoPagamento, QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA"), QStringLiteral("DESCRICAO"));
-    c.cmbPrazoPagamento->setField(f, QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA"));
-    c.edtMoeda->setField(f, QStringLiteral("CODIGO_MOEDA"));
-    c.txtMoeda->setField(f, QStringLiteral("DESCRICAO_MOEDA"));
-    c.rdgFretePorConta->setField(f, QStringLiteral("TIPO_FRETE"));
-    c.edtValorFrete->setField(f, QStringLiteral("VALOR_FRETE"));
-    c.edtObservacao->setField(f, QStringLiteral("OBSERVACAO_FORNECEDOR"));
-    c.edtDesconto->setField(f, QStringLiteral("DESCONTO"));
-    c.edtTipoDesconto->setField(f, QStringLiteral("DESCRICAO_TIPO_DESCONTO"));
-    c.edtAcrescimo->setField(f, QStringLiteral("ACRESCIMO"));
-    c.edtTipoAcrescimo->setField(f, QStringLiteral("DESCRICAO_TIPO_ACRESCIMO"));
-    c.txtCifraMoeda->setField(f, QStringLiteral("CIFRA_MOEDA"));
-    c.txtValorTotal->setField(f, QStringLiteral("VALOR_TOTAL"));
-    c.txtValorTotal->setDisplayFormat(QStringLiteral(",0.00"));
-    c.txtAnexo->setField(f, QStringLiteral("NOME_ANEXO"));
+    db::Query* f = &Q_Fornecedor;
+    edtLocalEntrega->setField(f, QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"));
+    txtLocalEntrega->setField(f, QStringLiteral("DESCRICAO_LOCAL"));
+    edtPrazoEntrega->setField(f, QStringLiteral("PRAZO_ENTREGA"));
+    edtValidade->setField(f, QStringLiteral("DATA_VALIDADE"));
+    cmbPrazoPagamento->setListSource(&Q_PrazoPagamento, QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA"), QStringLiteral("DESCRICAO"));
+    cmbPrazoPagamento->setField(f, QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA"));
+    edtMoeda->setField(f, QStringLiteral("CODIGO_MOEDA"));
+    txtMoeda->setField(f, QStringLiteral("DESCRICAO_MOEDA"));
+    rdgFretePorConta->setField(f, QStringLiteral("TIPO_FRETE"));
+    edtValorFrete->setField(f, QStringLiteral("VALOR_FRETE"));
+    edtObservacao->setField(f, QStringLiteral("OBSERVACAO_FORNECEDOR"));
+    edtDesconto->setField(f, QStringLiteral("DESCONTO"));
+    edtTipoDesconto->setField(f, QStringLiteral("DESCRICAO_TIPO_DESCONTO"));
+    edtAcrescimo->setField(f, QStringLiteral("ACRESCIMO"));
+    edtTipoAcrescimo->setField(f, QStringLiteral("DESCRICAO_TIPO_ACRESCIMO"));
+    txtCifraMoeda->setField(f, QStringLiteral("CIFRA_MOEDA"));
+    txtValorTotal->setField(f, QStringLiteral("VALOR_TOTAL"));
+    txtValorTotal->setDisplayFormat(QStringLiteral(",0.00"));
+    txtAnexo->setField(f, QStringLiteral("NOME_ANEXO"));
 
-    ColunaFornecedor* coluna = &c;
-    f->afterOpen = [this, coluna](db::Query&) {
-        fornecedorAposAbrir(*coluna);
-        coluna->txtPrazoEntrega->setText(descricaoPrazoEntrega_);
-    };
-    f->beforePost = [this, coluna](db::Query&) { fornecedorAntesDeGravar(*coluna); };
-    f->afterPost = [this, coluna](db::Query&) { fornecedorAposGravar(*coluna); };
+    f->afterOpen = [this](db::Query&) { aposAbrir(); };
+    f->beforePost = [this](db::Query&) { antesDeGravar(); };
+    f->afterPost = [this](db::Query&) { aposGravar(); };
 
-    const auto total = [this, f](QObject*) { ValorTotalFornecedor(*f); };
-    c.edtValorFrete->onExit = total;
-    c.edtDesconto->onExit = total;
-    c.edtTipoDesconto->onExit = total;
-    c.edtAcrescimo->onExit = total;
-    c.edtTipoAcrescimo->onExit = total;
-    c.edtMoeda->onExit = [this, coluna](QObject*) { moedaSaida(*coluna); };
-    c.edtLocalEntrega->onExit = [this, coluna](QObject*) { localEntregaSaida(*coluna); };
-    c.cmbPrazoPagamento->onExit = [this, coluna](QObject*) { condicaoPagamentoSaida(*coluna); };
-    c.rdgFretePorConta->onChange = [this, coluna](QObject*) { fretePorContaClick(*coluna); };
-    new TeclaF3(c.edtMoeda, c.btnMoeda);
-    new TeclaF3(c.edtLocalEntrega, c.btnLocalEntrega);
-    connect(c.btnMoeda, &QToolButton::clicked, this, [this, coluna] { platform::guard(this, [this, coluna] { pesquisaMoeda(*coluna); }); });
-    connect(c.btnLocalEntrega, &QToolButton::clicked, this, [this, coluna] { platform::guard(this, [this, coluna] { pesquisaLocalEntrega(*coluna); }); });
-    connect(c.btnCadastroPrazoPagamento, &QToolButton::clicked, this,
-            [this] { platform::guard(this, [this] { cadastroCondicoesPagamento(); }); });
-    const int k = c.k;
-    connect(c.btnEncerrarCotacao, &QPushButton::clicked, this, [this, k] { platform::guard(this, [this, k] { EncerrarCotacao(k); }); });
+    const auto total = [this](QObject*) { ValorTotalFornecedor(); };
+    edtValorFrete->onExit = total;
+    edtDesconto->onExit = total;
+    edtTipoDesconto->onExit = total;
+    edtAcrescimo->onExit = total;
+    edtTipoAcrescimo->onExit = total;
+    edtMoeda->onExit = [this](QObject*) { moedaSaida(); };
+    edtLocalEntrega->onExit = [this](QObject*) { localEntregaSaida(); };
+    cmbPrazoPagamento->onExit = [this](QObject*) { condicaoPagamentoSaida(); };
+    rdgFretePorConta->onChange = [this](QObject*) { fretePorContaClick(); };
+    new TeclaF3(edtMoeda, btnMoeda);
+    new TeclaF3(edtLocalEntrega, btnLocalEntrega);
+    connect(btnMoeda, &QToolButton::clicked, this, platform::guarded(this, &ColunaFornecedor::pesquisaMoeda));
+    connect(btnLocalEntrega, &QToolButton::clicked, this, platform::guarded(this, &ColunaFornecedor::pesquisaLocalEntrega));
+    connect(btnCadastroPrazoPagamento, &QToolButton::clicked, this, platform::guarded(this, &ColunaFornecedor::cadastroCondicoesPagamento));
+    connect(btnEncerrarCotacao, &QPushButton::clicked, this, platform::guarded(this, &ColunaFornecedor::EncerrarCotacao));
 
     // The remembered condition, the participant saved when the focus leaves its terms, and the
-    // material row saved when it leaves a price grid (while there is no winner).
-    connect(qApp, &QApplication::focusChanged, this, [this, coluna](QWidget* antes, QWidget* agora) {
-        if (agora == coluna->cmbPrazoPagamento)
-            oldCondicaoPagamento = coluna->cmbPrazoPagamento->keyValue();
-        if (dentro(antes, coluna->PanelFornecedorDados) && !dentro(agora, coluna->PanelFornecedorDados) && agora)
-            platform::guard(this, [this, coluna] { AtualizaDadosFornecedor(coluna->k); });
-        if (dentro(antes, coluna->cxGridFor) && !dentro(agora, coluna->cxGridFor) && agora)
+    // material row saved when it leaves the price grid (while there is no winner).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        if (agora == cmbPrazoPagamento)
+            mapa_.oldCondicaoPagamento = cmbPrazoPagamento->keyValue();
+        if (dentro(antes, PanelFornecedorDados) && !dentro(agora, PanelFornecedorDados) && agora)
+            platform::guard(this, [this] { salva(); });
+        if (dentro(antes, cxGridFor) && !dentro(agora, cxGridFor) && agora)
             platform::guard(this, [this] {
-                if (!existemVencedores())
-                    salvaMaterial();
+                if (!mapa_.existemVencedores())
+                    mapa_.salvaMaterial();
             });
     });
 
-    c.cxGridFor->setCellStyleHook([this, coluna](const ui::GridCell& cell, ui::CellStyle& style) {
-        style.background = coluna->corColuna();
-        if (cell.number(QStringLiteral("VENCEDOR_") + QString::number(coluna->k)) == 1) {
-            style.background = coluna->corVencedor();
+    cxGridFor->setCellStyleHook([this](const ui::GridCell& cell, ui::CellStyle& style) {
+        style.background = corColuna();
+        if (cell.number(QStringLiteral("VENCEDOR_") + QString::number(k)) == 1) {
+            style.background = corVencedor();
             style.text = Qt::blue;
             style.bold = true;
         }
     });
-    c.cxGridFor->setCellHintHook([this, k](const ui::GridCell& cell) { return dicaCelula(k, cell.row(), cell.definition().fieldName); });
-    c.cxGridFor->view()->installEventFilter(this);
 }
 
-void TF_CotacaoCompraDetalhe::salvaMaterial()
+void ColunaFornecedor::ValorTotalFornecedor()
 {
-    if (Q_Material.state() == db::State::Edit || Q_Material.state() == db::State::Insert)
-        Q_Material.post();
-}
-
-void TF_CotacaoCompraDetalhe::ValorTotalFornecedor(db::Query& f)
-{
+    db::Query& f = Q_Fornecedor;
     if (f.state() != db::State::Edit && f.state() != db::State::Insert)
         f.edit();
-    db::Query itens;
-    itens.setSql({QStringLiteral("SELECT /*PRG#7131*/ sum(cm.valor_total) total_itens"),
-                  QStringLiteral("  FROM kolmo_mat.cotacao_compra_material cm"),
-                  QStringLiteral(" WHERE cm.id_cotacao_compra_fornecedor = :id_cotacao_compra_fornecedor")});
-    itens.paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setAsFloat(campo(f, "id_cotacao_compra_fornecedor"));
-    itens.open();
-    const double totalItens = itens.field(0).asFloat();
+    const auto itens = InstrucaoCotacao(QStringLiteral("total_itens_participante"));
+    itens->paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setAsFloat(campo(f, "id_cotacao_compra_fornecedor"));
+    itens->open();
+    const double totalItens = itens->field(0).asFloat();
     const auto parcela = [&f, totalItens](const char* valor, const char* tipo) {
         const double v = campo(f, valor);
         if (v == 0)
@@ -147,19 +139,30 @@ void TF_CotacaoCompraDetalhe::ValorTotalFornecedor(db::Query& f)
     f.fieldByName(QStringLiteral("valor_total")).setValue(limpa(campo(f, "valor_frete") + totalItens + acrescimo - desconto));
 }
 
-void TF_CotacaoCompraDetalhe::AtualizaDadosFornecedor(int k)
+// A participant the buyer is editing recomputes its total in the edit (its save writes it); any
+// other just shows the total the server wrote, without being put in edit.
+void ColunaFornecedor::participanteGravado(double valorTotal)
 {
-    for (ColunaFornecedor* c : colunas_)
-        if ((k == 0 || c->k == k) && c->emEdicao())
-            c->Q_Fornecedor.post();
+    if (!temParticipante())
+        return;
+    if (emEdicao())
+        ValorTotalFornecedor();
+    else
+        Q_Fornecedor.refreshValue(QStringLiteral("valor_total"), valorTotal);
 }
 
-void TF_CotacaoCompraDetalhe::fornecedorAntesDeGravar(ColunaFornecedor& c)
+void ColunaFornecedor::salva()
+{
+    if (emEdicao())
+        Q_Fornecedor.post();
+}
+
+void ColunaFornecedor::antesDeGravar()
 {
     // The conversion flag follows the participant's new currency: the material statement reads
-    // it from the saved participants when it is rebuilt after this save.
-    db::Query& f = c.Q_Fornecedor;
-    const int envio = c.ComboProposta->currentIndex();
+    // it with the participants when it is rebuilt after this save.
+    db::Query& f = Q_Fornecedor;
+    const int envio = ComboProposta->currentIndex();
     f.fieldByName(QStringLiteral("FORMATO_ENVIO")).setValue(envio == 0 ? QStringLiteral("I") : envio == 1 ? QStringLiteral("E") : QStringLiteral("W"));
     const auto tipo = [&f](const char* descricao) {
         return f.fieldByName(QLatin1String(descricao)).asString().startsWith(QLatin1Char('%')) ? QStringLiteral("P") : QStringLiteral("V");
@@ -171,199 +174,195 @@ void TF_CotacaoCompraDetalhe::fornecedorAntesDeGravar(ColunaFornecedor& c)
     if (f.isModified() && f.fieldByName(QStringLiteral("encerrada")).asInteger() == 1 && !validade.isNull()
         && validade.asDate() < DataHoraServidor().date()) {
         f.fieldByName(QStringLiteral("encerrada")).setValue(0);
-        recusa(tq("A Data de Validade deve ser maior ou igual a data atual! "));
+        recusa(Cotacao::tr("A Data de Validade deve ser maior ou igual a data atual! "));
     }
-    if (existemVencedores())
-        recusa(tq("Não é possível alterar os dados, a cotação está encerrada!"), platform::MessageIcon::Information);
+    if (mapa_.existemVencedores())
+        recusa(Cotacao::tr("Não é possível alterar os dados, a cotação está encerrada!"), platform::MessageIcon::Information);
 }
 
-void TF_CotacaoCompraDetalhe::fornecedorAposGravar(ColunaFornecedor& c)
+// The participant's update names every term it read: a participant another user changed since
+// is refused and stays in edit with the typed terms.
+void ColunaFornecedor::aposGravar()
 {
-    db::Query& f = c.Q_Fornecedor;
-    db::Connection& connection = f.connection();
+    db::Query& f = Q_Fornecedor;
     try {
-        if (!connection.inTransaction())
-            connection.startTransaction();
+        db::Transaction transaction(f.connection());
         f.applyUpdates();
-        if (connection.inTransaction())
-            connection.commit();
+        transaction.commit();
     } catch (...) {
-        if (connection.inTransaction())
-            connection.rollback();
         f.edit();
         throw;
     }
     f.commitUpdates();
-    MontaConsultaMateriais();
+    mapa_.MontaConsultaMateriais();
 }
 
-void TF_CotacaoCompraDetalhe::EncerrarCotacao(int k)
+void ColunaFornecedor::EncerrarCotacao()
 {
-    ColunaFornecedor& c = *coluna(k);
-    db::Query& f = c.Q_Fornecedor;
-    salvaMaterial();
+    db::Query& f = Q_Fornecedor;
+    mapa_.salvaMaterial();
     if (f.fieldByName(QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA")).isNull() || f.fieldByName(QStringLiteral("PRAZO_ENTREGA")).isNull())
-        recusa(tq("É necessário informar os Prazos! "));
+        recusa(Cotacao::tr("É necessário informar os Prazos! "));
     f.edit();
     const auto encerradaNoBanco = [&f] {
-        db::Query atual;
-        atual.setSql({QStringLiteral("select /*PRG#7131*/ Encerrada from kolmo_mat.cotacao_compra_fornecedor"),
-                      QStringLiteral(" where id_cotacao_compra_fornecedor = :id_cotacao_compra_fornecedor")});
-        atual.paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setAsFloat(campo(f, "id_cotacao_compra_fornecedor"));
-        atual.open();
-        return atual.field(0).asInteger();
+        const auto atual = InstrucaoCotacao(QStringLiteral("encerrada_participante"));
+        atual->paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setAsFloat(campo(f, "id_cotacao_compra_fornecedor"));
+        atual->open();
+        return atual->field(0).asInteger();
     };
     if (f.fieldByName(QStringLiteral("encerrada")).asInteger() != 0) {
         if (encerradaNoBanco() == 0) {
             f.cancel();
-            recusa(tq("Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! "));
+            recusa(Cotacao::tr("Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! "));
         }
         f.fieldByName(QStringLiteral("encerrada")).setValue(0);
     } else {
-        db::Query precos;
-        precos.setSql({QStringLiteral("select /*PRG#7131*/ 1 from kolmo_mat.cotacao_compra_material"),
-                       QStringLiteral(" where id_cotacao_compra_fornecedor = :id_cotacao_compra_fornecedor"),
-                       QStringLiteral("   and valor_total > 0"),
-                       QStringLiteral(" limit 1")});
-        precos.paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setAsFloat(campo(f, "id_cotacao_compra_fornecedor"));
-        precos.open();
-        if (precos.isEmpty())
-            recusa(tq("É necessário digitar os valores dos materiais !"));
+        const auto precos = InstrucaoCotacao(QStringLiteral("participante_com_precos"));
+        precos->paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setAsFloat(campo(f, "id_cotacao_compra_fornecedor"));
+        precos->open();
+        if (precos->isEmpty())
+            recusa(Cotacao::tr("É necessário digitar os valores dos materiais !"));
         if (encerradaNoBanco() == 1) {
             f.cancel();
-            recusa(tq("Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! "));
+            recusa(Cotacao::tr("Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! "));
         }
-        ValorTotalFornecedor(f);
+        ValorTotalFornecedor();
         f.fieldByName(QStringLiteral("encerrada")).setValue(1);
     }
     f.post();
-    recarregaFornecedor(c);
-    HabilitaDesabilitaBotaoVencedor();
+    f.close();
+    f.open();
+    mapa_.HabilitaDesabilitaBotaoVencedor();
 }
 
-void TF_CotacaoCompraDetalhe::recarregaFornecedor(ColunaFornecedor& c)
+void ColunaFornecedor::fretePorContaClick()
 {
-    c.Q_Fornecedor.close();
-    c.Q_Fornecedor.open();
-}
-
-void TF_CotacaoCompraDetalhe::fretePorContaClick(ColunaFornecedor& c)
-{
-    db::Query& f = c.Q_Fornecedor;
-    if (!c.temParticipante())
+    db::Query& f = Q_Fornecedor;
+    if (!temParticipante())
         return;
-    const bool destinatario = c.rdgFretePorConta->itemIndex() == 1;
+    const bool destinatario = rdgFretePorConta->itemIndex() == 1;
     const bool encerrada = f.fieldByName(QStringLiteral("encerrada")).asInteger() == 1;
-    if (!destinatario && c.emEdicao() && campo(f, "valor_frete") != 0)
+    if (!destinatario && emEdicao() && campo(f, "valor_frete") != 0)
         f.fieldByName(QStringLiteral("valor_frete")).setValue(0);
-    c.edtValorFrete->setEnabled(destinatario && !encerrada);
-    QPalette p = c.edtValorFrete->palette();
+    edtValorFrete->setEnabled(destinatario && !encerrada);
+    QPalette p = edtValorFrete->palette();
     p.setColor(QPalette::Base, destinatario && !encerrada ? QColor(Qt::white) : palette().color(QPalette::Button));
-    c.edtValorFrete->setPalette(p);
-    if (c.emEdicao())
-        ValorTotalFornecedor(f);
+    edtValorFrete->setPalette(p);
+    if (emEdicao())
+        ValorTotalFornecedor();
 }
 
-void TF_CotacaoCompraDetalhe::moedaSaida(ColunaFornecedor& c)
+void ColunaFornecedor::moedaSaida()
 {
-    if (!c.emEdicao())
+    if (!emEdicao())
         return;
-    db::Query moeda;
-    moeda.setSql({QStringLiteral("select /*PRG#7131*/ descricao, cifra from kolmo_fin.indice where codigo_indice = :codigo_indice")});
-    moeda.paramByName(QStringLiteral("codigo_indice")).setAsFloat(campo(c.Q_Fornecedor, "codigo_moeda"));
-    moeda.open();
-    c.Q_Fornecedor.fieldByName(QStringLiteral("descricao_moeda")).setValue(moeda.isEmpty() ? QVariant() : moeda.field(0).value());
-    c.Q_Fornecedor.fieldByName(QStringLiteral("cifra_moeda")).setValue(moeda.isEmpty() ? QVariant() : moeda.field(1).value());
+    const auto moeda = InstrucaoCotacao(QStringLiteral("moeda"));
+    moeda->paramByName(QStringLiteral("codigo_indice")).setAsFloat(campo(Q_Fornecedor, "codigo_moeda"));
+    moeda->open();
+    Q_Fornecedor.fieldByName(QStringLiteral("descricao_moeda")).setValue(moeda->isEmpty() ? QVariant() : moeda->field(0).value());
+    Q_Fornecedor.fieldByName(QStringLiteral("cifra_moeda")).setValue(moeda->isEmpty() ? QVariant() : moeda->field(1).value());
 }
 
-void TF_CotacaoCompraDetalhe::localEntregaSaida(ColunaFornecedor& c)
+void ColunaFornecedor::localEntregaSaida()
 {
-    if (!c.emEdicao())
+    if (!emEdicao())
         return;
-    c.Q_Fornecedor.fieldByName(QStringLiteral("descricao_local"))
+    Q_Fornecedor.fieldByName(QStringLiteral("descricao_local"))
         .setValue(BuscaValor(QStringLiteral("kolmo_mat.local_entrega"), QStringLiteral("descricao_local"),
                              QStringLiteral("sequencial_local_entrega"), QString(),
-                             c.Q_Fornecedor.fieldByName(QStringLiteral("sequencial_local_entrega")).value()));
+                             Q_Fornecedor.fieldByName(QStringLiteral("sequencial_local_entrega")).value()));
 }
 
-void TF_CotacaoCompraDetalhe::condicaoPagamentoSaida(ColunaFornecedor& c)
+void ColunaFornecedor::condicaoPagamentoSaida()
 {
-    db::Query& f = c.Q_Fornecedor;
-    if (!c.emEdicao())
+    db::Query& f = Q_Fornecedor;
+    if (!emEdicao())
         return;
     const db::Field& condicao = f.fieldByName(QStringLiteral("id_condicao_pagamento_compra"));
     if (condicao.isNull() || condicao.asFloat() <= 0) {
         f.fieldByName(QStringLiteral("descricao_condicao_pagamento")).clear();
     } else {
-        db::Query lida;
-        lida.setSql({QStringLiteral("select /*PRG#7131*/ descricao, desconto"),
-                     QStringLiteral("  from kolmo_mat.condicao_pagamento_compra"),
-                     QStringLiteral(" where id_condicao_pagamento_compra = :id_condicao_pagamento_compra"),
-                     QStringLiteral("   and (codigo_fornecedor is null or codigo_fornecedor = :codigo_fornecedor)")});
-        lida.paramByName(QStringLiteral("id_condicao_pagamento_compra")).setAsFloat(condicao.asFloat());
-        lida.paramByName(QStringLiteral("codigo_fornecedor")).setAsFloat(campo(f, "codigo_fornecedor"));
-        lida.open();
-        if (lida.isEmpty()) {
-            c.cmbPrazoPagamento->setFocus();
-            recusa(tq("Prazo Pagamento não localizado para o Fornecedor!"));
+        const auto lida = InstrucaoCotacao(QStringLiteral("condicao_pagamento_participante"));
+        lida->paramByName(QStringLiteral("id_condicao_pagamento_compra")).setAsFloat(condicao.asFloat());
+        lida->paramByName(QStringLiteral("codigo_fornecedor")).setAsFloat(campo(f, "codigo_fornecedor"));
+        lida->open();
+        if (lida->isEmpty()) {
+            cmbPrazoPagamento->setFocus();
+            recusa(Cotacao::tr("Prazo Pagamento não localizado para o Fornecedor!"));
         }
-        f.fieldByName(QStringLiteral("descricao_condicao_pagamento")).setValue(lida.fieldByName(QStringLiteral("descricao")).value());
-        const double desconto = lida.fieldByName(QStringLiteral("desconto")).asFloat();
-        const bool outra = db::isNullValue(oldCondicaoPagamento) || condicao.asFloat() != oldCondicaoPagamento.toDouble();
+        f.fieldByName(QStringLiteral("descricao_condicao_pagamento")).setValue(lida->fieldByName(QStringLiteral("descricao")).value());
+        const double desconto = lida->fieldByName(QStringLiteral("desconto")).asFloat();
+        const QVariant& anterior = mapa_.oldCondicaoPagamento;
+        const bool outra = db::isNullValue(anterior) || condicao.asFloat() != anterior.toDouble();
         if (outra && desconto > 0) {
             f.fieldByName(QStringLiteral("desconto")).setValue(desconto);
             f.fieldByName(QStringLiteral("descricao_tipo_desconto")).setValue(QStringLiteral("%"));
         }
     }
-    ValorTotalFornecedor(f);
+    ValorTotalFornecedor();
 }
 
-namespace {
-
-// The generic lookup over a statement whose first column is the code; NULL when cancelled.
-QVariant pesquisaCodigo(const QString& sql) { return F_PesquisaGlobal2->Open(sql, 1, 2, 0, pgWordSearch); }
-
-}  // namespace
-
-void TF_CotacaoCompraDetalhe::pesquisaMoeda(ColunaFornecedor& c)
+void ColunaFornecedor::pesquisaMoeda()
 {
-    salvaMaterial();
-    c.edtMoeda->setFocus();
-    const QVariant codigo = pesquisaCodigo(QStringLiteral("SELECT  /*PRG#7131*/ codigo_indice \"Código\", descricao \"Descrição\" FROM KOLMO_FIN.INDICE"));
+    mapa_.salvaMaterial();
+    edtMoeda->setFocus();
+    const QVariant codigo = pesquisaCodigo("pesquisa_moeda");
     if (codigo.isNull())
         return;
-    if (!c.emEdicao())
-        c.Q_Fornecedor.edit();
-    c.Q_Fornecedor.fieldByName(QStringLiteral("CODIGO_MOEDA")).setValue(codigo);
-    moedaSaida(c);
+    if (!emEdicao())
+        Q_Fornecedor.edit();
+    Q_Fornecedor.fieldByName(QStringLiteral("CODIGO_MOEDA")).setValue(codigo);
+    moedaSaida();
 }
 
-void TF_CotacaoCompraDetalhe::pesquisaLocalEntrega(ColunaFornecedor& c)
+void ColunaFornecedor::pesquisaLocalEntrega()
 {
-    salvaMaterial();
-    c.edtLocalEntrega->setFocus();
-    const QVariant codigo = pesquisaCodigo(QStringLiteral(
-        "SELECT sequencial_local_entrega \"Código\", descricao_local \"Descrição\" FROM KOLMO_MAT.LOCAL_ENTREGA "));
+    mapa_.salvaMaterial();
+    edtLocalEntrega->setFocus();
+    const QVariant codigo = pesquisaCodigo("pesquisa_local_entrega");
     if (codigo.isNull())
         return;
-    if (!c.emEdicao())
-        c.Q_Fornecedor.edit();
-    c.Q_Fornecedor.fieldByName(QStringLiteral("sequencial_local_entrega")).setValue(codigo);
-    localEntregaSaida(c);
+    if (!emEdicao())
+        Q_Fornecedor.edit();
+    Q_Fornecedor.fieldByName(QStringLiteral("sequencial_local_entrega")).setValue(codigo);
+    localEntregaSaida();
 }
+
+// The register of payment conditions opens from here once it exists; until then the column only
+// saves the material row.
+void ColunaFornecedor::cadastroCondicoesPagamento() { mapa_.salvaMaterial(); }
+
+// ---- what the map does with its columns' terms ----
+
+void TF_CotacaoCompraDetalhe::salvaMaterial()
+{
+    if (Q_Material.state() == db::State::Edit || Q_Material.state() == db::State::Insert)
+        Q_Material.post();
+}
+
+void TF_CotacaoCompraDetalhe::ValorTotalFornecedor(db::Query& fornecedor)
+{
+    for (ColunaFornecedor* c : colunas_)
+        if (&c->Q_Fornecedor == &fornecedor)
+            c->ValorTotalFornecedor();
+}
+
+void TF_CotacaoCompraDetalhe::AtualizaDadosFornecedor(int k)
+{
+    for (ColunaFornecedor* c : colunas_)
+        if (k == 0 || c->k == k)
+            c->salva();
+}
+
+void TF_CotacaoCompraDetalhe::EncerrarCotacao(int k) { coluna(k)->EncerrarCotacao(); }
 
 void TF_CotacaoCompraDetalhe::pesquisaLocalEntregaProcesso()
 {
     DBEditLocalEntrega->setFocus();
-    const QVariant codigo = pesquisaCodigo(QStringLiteral(
-        "SELECT /*PRG#7131*/ SEQUENCIAL_LOCAL_ENTREGA \"Código\", DESCRICAO_LOCAL \"Descrição\" FROM KOLMO_MAT.LOCAL_ENTREGA"));
+    const QVariant codigo = pesquisaCodigo("pesquisa_local_entrega_processo");
     if (codigo.isNull())
         return;
     MainTable->edit();
     MainTable->fieldByName(QStringLiteral("sequencial_local_entrega")).setValue(codigo);
     DBEditLocalEntrega->onExit(DBEditLocalEntrega);
 }
-
-// The register of payment conditions opens from here once it exists; until then the map only
-// saves the material row.
-void TF_CotacaoCompraDetalhe::cadastroCondicoesPagamento() { salvaMaterial(); }

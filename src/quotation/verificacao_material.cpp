@@ -1,10 +1,11 @@
 #include "verificacao_material.h"
 
-#include "consulta_materiais.h"
-#include "instrucao_materiais.h"
+#include "mapa_cotacao.h"
+#include "instrucoes.h"
 #include "platform/db/query.h"
 #include "platform/errors.h"
 #include "platform/gui/dialog_service.h"
+#include "translation.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void VerificacaoMaterial::tiposImposto()
     for (int k = 1; k <= materiais_.fornecedoresNaConsulta(); ++k) {
         const db::Field& tipo = materiais_.campo("tipo_imposto_", k);
         if (!tipo.isNull() && tipo.asString() != QLatin1String("%") && tipo.asString() != QLatin1String("$"))
-            recusa(QStringLiteral("Tipo imposto inválido. Os valores permitidos são \"%\" e \"$\" !"));
+            recusa(Cotacao::tr("Tipo imposto inválido. Os valores permitidos são \"%\" e \"$\" !"));
     }
 }
 
@@ -57,9 +58,10 @@ void VerificacaoMaterial::unidades()
         conversao->paramByName(QStringLiteral("unidade_medida_conversao")).setAsString(unidade.asString());
         if (primeiroValor(*conversao) > 0)
             continue;
-        platform::showMessage(QStringLiteral("A unidade de medida informada não está cadastrada para o material ") + material
-                                  + QStringLiteral("!\rPor favor informe uma unidade válida ou cadastre-a no Cadastro de Materiais, "
-                                                   "aba Compras , grupo Conversão de Unidades!"),
+        platform::showMessage(Cotacao::tr("A unidade de medida informada não está cadastrada para o material %1!\rPor favor "
+                                          "informe uma unidade válida ou cadastre-a no Cadastro de Materiais, aba Compras , "
+                                          "grupo Conversão de Unidades!")
+                                  .arg(material),
                               platform::MessageIcon::Error);
         if (materiais_.focaGradeFornecedor)
             materiais_.focaGradeFornecedor(k);
@@ -74,11 +76,11 @@ void VerificacaoMaterial::rastreabilidade()
         return;
     const bool rastreado = !materiais_.campo("id_tipo_material_brc").isNull();
     if (materiais_.FItensRastreados > 0 && !rastreado)
-        recusa(QStringLiteral("ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. "
-                              "Por favor verifique."));
+        recusa(Cotacao::tr("ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. "
+                           "Por favor verifique."));
     if (materiais_.FItensRastreados == 0 && rastreado)
-        recusa(QStringLiteral("ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. "
-                              "Por favor verifique."));
+        recusa(Cotacao::tr("ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. "
+                           "Por favor verifique."));
 }
 
 // An offered quantity other than the requested one needs a justification, else it is put back;
@@ -89,8 +91,7 @@ void VerificacaoMaterial::quantidades()
     const double solicitada = materiais_.campo("quantidade_solicitacao").asFloat();
     for (int k = 1; k <= materiais_.fornecedoresNaConsulta(); ++k) {
         db::Field& quantidade = materiais_.campo("quantidade_compra_", k);
-        const std::optional<ParticipanteCotacao> p = materiais_.participanteDaColuna(k);
-        if (!alterado(quantidade) || !p)
+        if (!alterado(quantidade) || !materiais_.participante(k))
             continue;
         const auto conversao = InstrucaoMateriais("quantidade_convertida");
         conversao->paramByName(QStringLiteral("codigo_material")).setValue(material);
@@ -100,10 +101,7 @@ void VerificacaoMaterial::quantidades()
             if (!materiais_.justificaQuantidade || !materiais_.justificaQuantidade(k))
                 quantidade.setValue(quantidade.oldValue());
         } else {
-            const auto limpa = InstrucaoMateriais("limpa_justificativa_quantidade");
-            limpa->paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setAsFloat(p->idCotacaoCompraFornecedor);
-            limpa->paramByName(QStringLiteral("codigo_material")).setValue(material);
-            limpa->execSql();
+            justificativasLimpas_.push_back(k);
         }
     }
 }
@@ -114,7 +112,7 @@ void VerificacaoMaterial::precosContrato()
     const QVariant material = materiais_.campo("codigo_material").value();
     for (int k = 1; k <= materiais_.fornecedoresNaConsulta(); ++k) {
         db::Field& preco = materiais_.campo("valor_unitario_", k);
-        const std::optional<ParticipanteCotacao> p = materiais_.participanteDaColuna(k);
+        const ParticipanteCotacao* p = materiais_.participante(k);
         if (!alterado(preco) || !p)
             continue;
         const auto contrato = InstrucaoMateriais("item_contrato");
@@ -122,7 +120,7 @@ void VerificacaoMaterial::precosContrato()
         contrato->paramByName(QStringLiteral("codigo_material")).setValue(material);
         contrato->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(materiais_.processo().codigoEmpresa);
         if (primeiroValor(*contrato) > 0) {
-            platform::showMessage(QStringLiteral("Não é possivel alterar o valor do item, pois o mesmo é de origem de um contrato!"),
+            platform::showMessage(Cotacao::tr("Não é possivel alterar o valor do item, pois o mesmo é de origem de um contrato!"),
                                   platform::MessageIcon::Error);
             preco.setValue(preco.oldValue());
         }
@@ -134,5 +132,5 @@ void VerificacaoMaterial::vencedores()
     const auto query = InstrucaoMateriais("vencedores");
     query->paramByName(QStringLiteral("id_cotacao_compra")).setAsFloat(materiais_.processo().idCotacaoCompra);
     if (primeiroValor(*query) > 0)
-        recusa(QStringLiteral("Não é possível alterar os dados, a cotação está encerrada!"), platform::MessageIcon::Information);
+        recusa(Cotacao::tr("Não é possível alterar os dados, a cotação está encerrada!"), platform::MessageIcon::Information);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-class ConsultaMateriais;
+#include <vector>
+
+class MapaCotacao;
 
 // The checks a material row of the map passes before it is stored, in order: tax types, purchase
 // units, food-safety consistency, offered quantities (justified or put back), contract prices
@@ -8,9 +10,12 @@ class ConsultaMateriais;
 // ends the save quietly (platform::SilentAbort), the row staying in edit.
 class VerificacaoMaterial {
 public:
-    explicit VerificacaoMaterial(ConsultaMateriais& materiais) : materiais_(materiais) {}
+    explicit VerificacaoMaterial(MapaCotacao& materiais) : materiais_(materiais) {}
 
     void executa();
+    // Positions whose offered quantity equals the requested one again: the write-back clears
+    // their quantity justification.
+    const std::vector<int>& justificativasLimpas() const { return justificativasLimpas_; }
 
 private:
     void tiposImposto();
@@ -20,5 +25,6 @@ private:
     void precosContrato();
     void vencedores();
 
-    ConsultaMateriais& materiais_;
+    MapaCotacao& materiais_;
+    std::vector<int> justificativasLimpas_;
 };

@@ -14,17 +14,10 @@ void ComparisonTest::SetUp()
                                        "  join kolmo_mat.cotacao_compra c using (ano_processo, numero_processo)"));
     processo.open();
     materiais.setProcesso(LeProcessoCotacao(processo));
-    materiais.participante = [this](int k) -> std::optional<ParticipanteCotacao> {
-        db::Query q;
-        q.setSqlText(QStringLiteral("select id_cotacao_compra_fornecedor, codigo_fornecedor, codigo_moeda"
-                                    "  from kolmo_mat.cotacao_compra_fornecedor where id_cotacao_compra = 1 and ordem = :ordem"));
-        q.paramByName(QStringLiteral("ordem")).setAsInteger(k);
-        q.open();
-        if (q.isEmpty())
-            return std::nullopt;
-        return ParticipanteCotacao{q.field(0).asFloat(), q.field(1).asFloat(), q.field(2).asFloat()};
-    };
-    materiais.valorTotalFornecedor = [this](int k) { totaisRecalculados << k; };
+    QObject::connect(&materiais, &MapaCotacao::participanteGravado, [this](int k, double total) {
+        totaisRecalculados << k;
+        totaisGravados << total;
+    });
     materiais.justificaQuantidade = [this](int k) {
         justificativasPedidas << k;
         return justifica;

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "platform/db/query.h"
-#include "quotation/consulta_materiais.h"
+#include "quotation/mapa_cotacao.h"
 #include "scripted_dialogs.h"
 #include "test_database.h"
 
 #include <QList>
 
-// The material query of the quotation map over process 2026/1 (fixtures/cotacao.sql): three
-// participants, two materials. Participants are read from the database as the map's supplier
-// columns hold them; the participant totals and justifications the map would handle are
+// The map's model over process 2026/1 (fixtures/cotacao.sql): three participants, two materials.
+// The participants whose items were written and the justifications the map would handle are
 // recorded.
 class ComparisonTest : public testsupport::DatabaseTest {
 protected:
@@ -30,8 +29,9 @@ protected:
 
     testsupport::ScriptedDialogs dialogs;
     db::Query Q_Material;
-    ConsultaMateriais materiais{Q_Material};
-    QList<int> totaisRecalculados;      // positions given to valorTotalFornecedor, in order
+    MapaCotacao materiais{Q_Material};
+    QList<int> totaisRecalculados;      // positions of participanteGravado, in order
+    QList<double> totaisGravados;       // and the totals it gave
     QList<int> justificativasPedidas;   // positions given to justificaQuantidade
     bool justifica = false;             // the answer of the justification
 };

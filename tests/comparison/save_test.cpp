@@ -90,7 +90,7 @@ TEST_F(SavingARow, RegisteredPurchaseUnitAndFoodSafetyOffPass)
 
 // ---- the write-back ----
 
-TEST_F(SavingARow, WritesEveryParticipantAsTheRowShowsIt)
+TEST_F(SavingARow, WritesOnlyTheParticipantsTheBuyerChangedAsTheRowShowsThem)
 {
     abre();
     edita(100);
@@ -107,11 +107,12 @@ TEST_F(SavingARow, WritesEveryParticipantAsTheRowShowsIt)
     campo("valor_imposto_", 2).setValue(3.5);
     Q_Material.post();
 
-    EXPECT_EQ(totaisRecalculados, (QList<int>{1, 2, 3})) << "each participant's total, after its items";
+    EXPECT_EQ(totaisRecalculados, (QList<int>{1, 2})) << "participant 3 was not touched";
+    EXPECT_EQ(centavos(totaisGravados.value(0)), 12875 + 25000) << "the server's total of participant 1: both materials";
     EXPECT_FALSE(Q_Material.updatesPending());
     EXPECT_EQ(centavos(campo("valor_total_", 1).asFloat()), 12875) << "110 + 16.5 + 1.25 - 2 + 3";
     EXPECT_EQ(centavos(campo("valor_total_", 2).asFloat()), 10330) << "99.8 + 3.5";
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= 2; ++k) {
         for (const char* coluna : {"quantidade", "quantidade_compra", "valor_unitario", "valor_imposto", "percentual_icms",
                                    "valor_icms_st", "valor_desconto", "valor_acrescimo", "valor_total", "prazo_entrega"}) {
             const QString prefixo = QLatin1String(coluna) + QLatin1Char('_');
@@ -123,23 +124,31 @@ TEST_F(SavingARow, WritesEveryParticipantAsTheRowShowsIt)
     }
     EXPECT_EQ(item("tipo_imposto", 1, 100).toString(), "P");
     EXPECT_EQ(item("tipo_imposto", 2, 100).toString(), "V");
+    EXPECT_EQ(centavos(scalar("select valor_total from kolmo_mat.cotacao_compra_fornecedor where ordem = 2")), 10330 + 20000);
+    EXPECT_TRUE(scalar("select valor_total from kolmo_mat.cotacao_compra_fornecedor where ordem = 3").isNull())
+        << "an untouched participant keeps its stored total";
     EXPECT_EQ(centavos(item("valor_total", 1, 200)), 25000) << "other materials untouched";
 }
 
-TEST_F(SavingARow, ParticipantWithoutAColumnIsNotWritten)
+TEST_F(SavingARow, AChangedPurchaseUnitWritesEveryParticipantWithAnItem)
 {
-    const auto participantes = materiais.participante;
-    materiais.participante = [participantes](int k) -> std::optional<ParticipanteCotacao> {
-        if (k == 2)
-            return std::nullopt;
-        return participantes(k);
-    };
     abre();
-    edita(200);
-    campo("valor_unitario_", 2).setValue(9.0);
+    edita(100);
+    campo("codigo_unidade_medida").setValue(QStringLiteral("CX"));
     Q_Material.post();
-    EXPECT_EQ(totaisRecalculados, (QList<int>{1, 3}));
-    EXPECT_EQ(centavos(item("valor_unitario", 2, 200)), 400);
+    EXPECT_EQ(totaisRecalculados, (QList<int>{1, 2, 3}));
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(item("codigo_unidade_medida", k, 100).toString(), "CX") << k;
+}
+
+TEST_F(SavingARow, ARowWithoutChangesSendsNothing)
+{
+    abre();
+    edita(100);
+    const long long antes = connection().statementsSent();
+    Q_Material.post();
+    EXPECT_TRUE(totaisRecalculados.isEmpty());
+    EXPECT_LE(connection().statementsSent() - antes, 1) << "at most the winner check";
 }
 
 TEST_F(SavingARow, LaterEditsCompareWithTheStoredValues)
@@ -208,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Justification, OtherQuantity,
 
 TEST_F(SavingARow, ContractPriceIsPutBackAndTheSaveGoesOn)
 {
-    exec("update kolmo_mat.cotacao_compra_material set id_contrato_fornecedor_item = 1, valor_unitario = 4.75"
+    exec("update kolmo_mat.cotacao_compra_material set id_contrato_fornecedor_item = 1, valor_unitario = 4.75, valor_total = 95"
          " where id_cotacao_compra_fornecedor = 12 and codigo_material = 100");
     abre();
     edita(100);
@@ -219,7 +228,8 @@ TEST_F(SavingARow, ContractPriceIsPutBackAndTheSaveGoesOn)
     Q_Material.post();
     EXPECT_EQ(centavos(campo("valor_unitario_", 2).asFloat()), 475);
     EXPECT_EQ(centavos(item("valor_unitario", 2, 100)), 475);
-    EXPECT_EQ(centavos(item("valor_total", 2, 100)), 9500) << "recomputed with the contract price";
+    EXPECT_EQ(centavos(item("valor_total", 2, 100)), 9500) << "the contract price stays";
+    EXPECT_EQ(totaisRecalculados, QList<int>{1}) << "with its price put back, participant 2 has nothing to write";
     EXPECT_EQ(centavos(item("valor_unitario", 1, 100)), 450);
     EXPECT_EQ(centavos(item("valor_total", 1, 100)), 9000);
 }

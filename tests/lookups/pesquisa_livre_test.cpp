@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -150,6 +151,31 @@ INSTANTIATE_TEST_SUITE_P(
                       OperadorCase{"Código", ">=", "RadioIdentico", "4", "4 12"},
                       OperadorCase{"Data", "Contendo", "RadioMaiuscula", "/06/2024", "2 3"},
                       OperadorCase{"Data", "=", "RadioIdentico", "01/06/2024", "2"}));
+
+// Gives the text operators other names, as a translation of the screen does.
+class OutrosNomes : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QString::fromUtf8(source) == QLatin1String("Contendo") ? QStringLiteral("Containing") : QString();
+    }
+};
+
+TEST_F(PesquisaLivreTest, SearchesByTheOperatorWhateverNameTheListShows)
+{
+    OutrosNomes nomes;
+    QCoreApplication::installTranslator(&nomes);
+    TF_PesquisaGlobal2 traduzida;
+    QCoreApplication::removeTranslator(&nomes);
+    dialogs.expectForm<PesquisaLivre>([](PesquisaLivre& f) {
+        EXPECT_EQ(f.ComboBox2->currentText(), QString("Containing"));
+        pesquisa(f, "Descrição", "Containing", "RadioMaiuscula", "parafuso");
+        EXPECT_EQ(codigos(f.Query), QString("1 12"));
+        f.B_Cancela->click();
+    });
+    traduzida.Open(kMateriais, 1, 2, 1, pgWordSearch);
+}
 
 TEST_F(PesquisaLivreTest, SearchingAgainReplacesTheConditionLine)
 {

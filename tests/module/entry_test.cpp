@@ -1,7 +1,7 @@
 #include "framework/single_form5.h"
 #include "module/datamodule_library.h"
 #include "module/erro.h"
-#include "module/module_entry.h"
+#include "entry/module_entry.h"
 #include "module_fixture.h"
 #include "platform/clock.h"
 #include "platform/db/data_type.h"

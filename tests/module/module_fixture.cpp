@@ -1,6 +1,6 @@
 #include "module_fixture.h"
 
-#include "module/module_entry.h"
+#include "entry/module_entry.h"
 #include "platform/clock.h"
 #include "platform/db/query.h"
 

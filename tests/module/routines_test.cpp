@@ -1,4 +1,4 @@
-#include "module/rotinas.h"
+#include "routines/rotinas.h"
 #include "module_fixture.h"
 #include "platform/db/database_error.h"
 #include "platform/db/query.h"

@@ -190,4 +190,24 @@ TEST_F(CachedUpdates, WithoutCacheAPostIsWrittenAtOnce)
     EXPECT_EQ(table(), QString("1=PARAFUSO/11 2=PORCA/20 3=ARRUELA/30"));
 }
 
+// A value another statement wrote (a total the server recomputed) shows without an edit, and a
+// later change of the row is checked against it, not against the value first read.
+TEST_F(CachedUpdates, ARefreshedValueNeitherEditsTheRowNorLooksLikeAChange)
+{
+    upd_.modifySql = {"update material set saldo = :saldo where codigo = :OLD_CODIGO and saldo = :OLD_SALDO"};
+    exec("update material set saldo = 15 where codigo = 1");
+    q_.first();
+    q_.refreshValue("saldo", 15);
+    EXPECT_EQ(q_.state(), db::State::Browse);
+    EXPECT_FALSE(q_.updatesPending());
+    EXPECT_EQ(q_.fieldByName("saldo").asFloat(), 15.0);
+
+    q_.edit();
+    q_.fieldByName("saldo").setValue(16);
+    q_.post();
+    q_.applyUpdates();
+    q_.commitUpdates();
+    EXPECT_EQ(table(), QString("1=PARAFUSO/16 2=PORCA/20 3=ARRUELA/30"));
+}
+
 }  // namespace

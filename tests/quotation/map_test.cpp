@@ -1,9 +1,12 @@
+#include "framework/pesquisa_global2.h"
 #include "quotation/coluna_fornecedor.h"
 #include "quotation/cotacao_compra.h"
 #include "quotation/cotacao_compra_detalhe.h"
 #include "quotation_fixture.h"
 #include "platform/widgets/db_grid.h"
 
+#include "platform/db/database_error.h"
+#include "platform/widgets/db_check_box.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo_box.h"
 #include "platform/widgets/db_radio_group.h"
@@ -54,7 +57,6 @@ protected:
 TEST_F(Map, ShowsOneColumnPerParticipantWithItsName)
 {
     abreMapa(1, [](TF_CotacaoCompraDetalhe& mapa) {
-        mapa.grab().save("/tmp/mapa.png");
         for (int k = 1; k <= 3; ++k) {
             auto* c = qobject_cast<ColunaFornecedor*>(mapa.BuscaComponenteFornecedor(QString("pnlFornecedor_%1").arg(k)));
             ASSERT_NE(c, nullptr) << k;
@@ -270,6 +272,163 @@ TEST_F(MapTerms, TypedPriceReachesTheItemRowAndTheIdealValue)
             << "the participant's total follows its items (saved with the participant)";
         mapa.coluna(2)->Q_Fornecedor.cancel();
     });
+}
+
+// ---- lookups ----
+
+// Every lookup of the map opens searching the description with "Contendo": a typed part of a name
+// finds it, from the button and from F3 in the code box.
+struct Pesquisa {
+    const char* nome;
+    bool f3;
+    std::function<QToolButton*(TF_CotacaoCompraDetalhe&)> botao;
+    std::function<QWidget*(TF_CotacaoCompraDetalhe&)> caixa;
+    const char* digitado;
+    std::function<db::Query&(TF_CotacaoCompraDetalhe&)> registro;
+    const char* campo;
+    double codigo;
+};
+
+void PrintTo(const Pesquisa& p, std::ostream* os) { *os << p.nome; }
+
+class MapLookups : public Map, public ::testing::WithParamInterface<Pesquisa> {
+protected:
+    void SetUp() override
+    {
+        Map::SetUp();
+        exec("insert into kolmo_mat.local_entrega (sequencial_local_entrega, descricao_local, local_default)"
+             " values (2, 'FILIAL NORTE', 0)");
+        F_PesquisaGlobal2 = &pesquisa;
+    }
+    void TearDown() override
+    {
+        F_PesquisaGlobal2 = nullptr;
+        Map::TearDown();
+    }
+    TF_PesquisaGlobal2 pesquisa;
+};
+
+TEST_P(MapLookups, FindByATypedPartOfTheName)
+{
+    const Pesquisa& p = GetParam();
+    abreMapa(1, [&](TF_CotacaoCompraDetalhe& mapa) {
+        dialogs.expectForm<PesquisaLivre>([&](PesquisaLivre& f) {
+            EXPECT_EQ(f.ComboBox2->currentText(), QString("Contendo"));
+            f.Word_Search->setText(QString::fromUtf8(p.digitado));
+            pesquisa.B_Pesquisa->click();
+            ASSERT_EQ(f.Query.recordCount(), 1);
+            f.B_OK->click();
+        });
+        if (p.f3)
+            QTest::keyClick(p.caixa(mapa), Qt::Key_F3);
+        else
+            p.botao(mapa)->click();
+        EXPECT_EQ(p.registro(mapa).fieldByName(QString::fromUtf8(p.campo)).asFloat(), p.codigo);
+        p.registro(mapa).cancel();
+    });
+}
+
+const auto kMoeda = [](TF_CotacaoCompraDetalhe& m) { return m.coluna(1)->btnMoeda; };
+const auto kCaixaMoeda = [](TF_CotacaoCompraDetalhe& m) -> QWidget* { return m.coluna(1)->edtMoeda; };
+const auto kLocal = [](TF_CotacaoCompraDetalhe& m) { return m.coluna(1)->btnLocalEntrega; };
+const auto kCaixaLocal = [](TF_CotacaoCompraDetalhe& m) -> QWidget* { return m.coluna(1)->edtLocalEntrega; };
+const auto kLocalProcesso = [](TF_CotacaoCompraDetalhe& m) { return m.btnLocalEntregaProcesso; };
+const auto kCaixaLocalProcesso = [](TF_CotacaoCompraDetalhe& m) -> QWidget* { return m.DBEditLocalEntrega; };
+const auto kParticipante = [](TF_CotacaoCompraDetalhe& m) -> db::Query& { return m.coluna(1)->Q_Fornecedor; };
+const auto kProcesso = [](TF_CotacaoCompraDetalhe& m) -> db::Query& { return *m.MainTable; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Map, MapLookups,
+    ::testing::Values(Pesquisa{"Currency", false, kMoeda, kCaixaMoeda, "OLA", kParticipante, "codigo_moeda", 2},
+                      Pesquisa{"CurrencyF3", true, kMoeda, kCaixaMoeda, "OLA", kParticipante, "codigo_moeda", 2},
+                      Pesquisa{"DeliveryPlace", false, kLocal, kCaixaLocal, "NORTE", kParticipante, "sequencial_local_entrega", 2},
+                      Pesquisa{"DeliveryPlaceF3", true, kLocal, kCaixaLocal, "NORTE", kParticipante, "sequencial_local_entrega", 2},
+                      Pesquisa{"ProcessDeliveryPlace", false, kLocalProcesso, kCaixaLocalProcesso, "NORTE", kProcesso,
+                               "sequencial_local_entrega", 2},
+                      Pesquisa{"ProcessDeliveryPlaceF3", true, kLocalProcesso, kCaixaLocalProcesso, "NORTE", kProcesso,
+                               "sequencial_local_entrega", 2}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// ---- two buyers on one process ----
+
+// Buyer A has the map open; buyer B saves through a second live connection meanwhile.
+class MapTwoBuyers : public MapTerms {
+protected:
+    void SetUp() override
+    {
+        MapTerms::SetUp();
+        b = testsupport::TestDatabase::instance().connect();
+    }
+    std::unique_ptr<db::Connection> b;
+};
+
+TEST_F(MapTwoBuyers, AnOlderScreenCannotPutBackTheTermsBSaved)
+{
+    abreMapa(1, [this](TF_CotacaoCompraDetalhe& mapa) {
+        db::Query& f = fornecedor(mapa, 2);
+        f.edit();
+        f.fieldByName("prazo_entrega").setValue(15);
+        b->exec(QStringLiteral("update kolmo_mat.cotacao_compra_fornecedor set prazo_entrega = 30 where id_cotacao_compra_fornecedor = 12"));
+        try {
+            mapa.AtualizaDadosFornecedor(2);
+            ADD_FAILURE() << "A's save should have been refused";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.message(), QString("O registro não foi gravado: ele foi alterado ou excluído por outro usuário."));
+        }
+        EXPECT_EQ(f.state(), db::State::Edit) << "A keeps the typed term";
+        EXPECT_EQ(f.fieldByName("prazo_entrega").asFloat(), 15.0);
+        f.cancel();
+    });
+    EXPECT_EQ(banco("prazo_entrega", 12), QString("30"));
+}
+
+TEST_F(MapTwoBuyers, ClosingTheMapWritesNoParticipantTheBuyerDidNotChange)
+{
+    abreMapa(1, [this](TF_CotacaoCompraDetalhe& mapa) {
+        ASSERT_TRUE(mapa.Q_Material.locate({"codigo_material"}, {100}));
+        mapa.Q_Material.edit();
+        mapa.Q_Material.fieldByName("valor_unitario_2").setValue(4.5);
+        mapa.Q_Material.post();
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(fornecedor(mapa, k).state(), db::State::Browse) << "a saved price puts participant " << k << " in no edit";
+        EXPECT_DOUBLE_EQ(fornecedor(mapa, 2).fieldByName("valor_total").asFloat(), 290.0);
+        b->exec(QStringLiteral("update kolmo_mat.cotacao_compra_fornecedor set encerrada = 1 where id_cotacao_compra_fornecedor = 12"));
+        mapa.close();
+    });
+    EXPECT_EQ(banco("encerrada", 12), QString("1")) << "B's closing stays";
+    EXPECT_EQ(banco("valor_total", 12), QString("290.00000000"));
+}
+
+TEST_F(MapTwoBuyers, APriceForAParticipantBClosedIsRefusedAndStaysOnScreen)
+{
+    abreMapa(1, [this](TF_CotacaoCompraDetalhe& mapa) {
+        ASSERT_TRUE(mapa.Q_Material.locate({"codigo_material"}, {100}));
+        mapa.Q_Material.edit();
+        mapa.Q_Material.fieldByName("valor_unitario_2").setValue(4.5);
+        b->exec(QStringLiteral("update kolmo_mat.cotacao_compra_fornecedor set encerrada = 1 where id_cotacao_compra_fornecedor = 12"));
+        EXPECT_THROW(mapa.Q_Material.post(), db::DatabaseError);
+        EXPECT_EQ(mapa.Q_Material.state(), db::State::Edit);
+        EXPECT_DOUBLE_EQ(mapa.Q_Material.fieldByName("valor_unitario_2").asFloat(), 4.5);
+        mapa.Q_Material.cancel();
+    });
+    EXPECT_EQ(scalar("select cast(valor_unitario as text) from kolmo_mat.cotacao_compra_material"
+                     " where id_cotacao_compra_fornecedor = 12 and codigo_material = 100").toString(), QString("0"));
+    EXPECT_EQ(banco("encerrada", 12), QString("1"));
+}
+
+// ---- header ----
+
+TEST_F(Map, DestinationShowsOnlyWhileRedispatchIsTicked)
+{
+    for (const int redespacho : {1, 0}) {
+        exec(QStringLiteral("update kolmo_mat.processo_compra set redespacho = '%1'").arg(redespacho));
+        lista().B_LocalizaClick();
+        abreMapa(1, [&](TF_CotacaoCompraDetalhe& mapa) {
+            EXPECT_EQ(mapa.DBCheckBoxRedespacho->isChecked(), redespacho == 1);
+            EXPECT_EQ(mapa.lblDestino->isVisible(), redespacho == 1) << "at opening, redespacho " << redespacho;
+            EXPECT_EQ(mapa.txtDestino->isVisible(), redespacho == 1);
+        });
+    }
 }
 
 }  // namespace

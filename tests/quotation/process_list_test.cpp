@@ -131,6 +131,21 @@ TEST_F(ProcessList, SendAndHistoryButtonsFollowTheCurrentProcess)
     EXPECT_TRUE(f.HistricoProrrogao1->isEnabled());
 }
 
+TEST_F(ProcessList, OrdersCanBeSentOnceTheProcessIsApproved)
+{
+    TF_CotacaoCompra& f = lista();
+    marcaSomente({f.ckbPendente, f.ckbLiberadoAprovacao, f.ckbAprovado, f.ckbReprovado, f.ckbAguardandoRecebimento,
+                  f.ckbRecebidas, f.ckbBaixadas});
+    // Process n is in situation n.
+    const std::pair<int, bool> envia[] = {{1, false}, {2, false}, {3, true}, {4, false}, {5, true},
+                                          {6, true},  {7, true},  {8, true}, {9, true}};
+    for (const auto& [processo, habilitado] : envia) {
+        ASSERT_TRUE(f.Q_Maintable.locate({"numero_processo"}, {processo}));
+        EXPECT_EQ(f.b_EnviarOrdemCompra->isEnabled(), habilitado) << "situation " << processo;
+        EXPECT_EQ(f.EnviarOC1->isEnabled(), habilitado) << "situation " << processo;
+    }
+}
+
 TEST_F(ProcessList, RefreshKeepsTheCurrentProcess)
 {
     TF_CotacaoCompra& f = lista();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -270,6 +271,60 @@ TEST_F(DbGridTest, CheckBoxColumnTogglesWithAClickOrSpace)
     click(0, Ativo);
     EXPECT_EQ(items_.state(), db::State::Browse);
     EXPECT_EQ(stored("ativo", 1), QVariant("N"));
+}
+
+class DbGridButton : public DbGridTest {
+protected:
+    void SetUp() override
+    {
+        DbGridTest::SetUp();
+        botao_ = grid_->addColumn({.name = "colBotao", .caption = "...", .width = 22, .button = true});
+    }
+
+    int botao_ = -1;
+};
+
+TEST_F(DbGridButton, ClickOnAButtonReportsItsColumnOnTheRowItMovedTo)
+{
+    QSignalSpy clicked(grid_, &ui::DbGrid::buttonClicked);
+    click(1, botao_);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), botao_);
+    EXPECT_EQ(items_.currentRow(), 1);
+    EXPECT_EQ(items_.state(), db::State::Browse);
+    QTest::keyClick(view(), Qt::Key_Space);
+    EXPECT_EQ(clicked.count(), 2);
+}
+
+TEST_F(DbGridButton, ShowsItsCaptionOnTheButtonsAndAnEmptyTitle)
+{
+    EXPECT_EQ(grid_->model()->headerData(botao_, Qt::Horizontal), QVariant(QString()));
+    EXPECT_EQ(grid_->column(botao_).caption, QString("..."));
+    EXPECT_EQ(view()->columnWidth(botao_), 22);
+    EXPECT_FALSE(cell(0, botao_).flags() & Qt::ItemIsEditable);
+    // The empty value of the last row draws a blank cell; the button draws a bevel and its text.
+    const auto colours = [this](const QModelIndex& index) {
+        const QImage image = view()->viewport()->grab(view()->visualRect(index).adjusted(0, 0, -1, -1)).toImage();
+        QSet<QRgb> seen;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                seen.insert(image.pixel(x, y));
+        return seen.size();
+    };
+    EXPECT_EQ(colours(cell(2, Frete)), 1);
+    EXPECT_GT(colours(cell(2, botao_)), 3);
+}
+
+TEST_F(DbGridButton, ButtonOnARowTheGridCannotMoveToIsNotClicked)
+{
+    items_.beforePost = [](db::Query&) { throw platform::Error("Preço inválido"); };
+    typeInto(0, Preco, "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QSignalSpy clicked(grid_, &ui::DbGrid::buttonClicked);
+    click(2, botao_);
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_EQ(items_.currentRow(), 0);
+    EXPECT_EQ(errors_, QStringList{"Preço inválido"});
 }
 
 TEST_F(DbGridTest, ColumnsAddedInCodeHideAndShowAgainAcrossReopening)

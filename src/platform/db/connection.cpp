@@ -111,6 +111,7 @@ Result Connection::exec(const QByteArray& sql, const pg::BoundValues* params)
 {
     if (!handle_)
         throwResultError(nullptr, nullptr);
+    ++statementsSent_;
     PGresult* raw = params && params->count() > 0
         ? PQexecParams(handle_, sql.constData(), params->count(), params->types(), params->values(),
                        params->lengths(), params->formats(), 0)

@@ -42,11 +42,15 @@ public:
     // True from startTransaction() (or a BEGIN of anyone sharing the handle) to the end.
     bool inTransaction() const;
 
+    // Statements sent through this object since it was created (round trips, for benchmarks).
+    long long statementsSent() const { return statementsSent_; }
+
 private:
     void prepareSession();
 
     PGconn* handle_ = nullptr;
     bool owned_ = false;
+    long long statementsSent_ = 0;
 };
 
 // The module's queries name their connection by alias; "Data_Base" is the shared one.

@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "pg_values.h"
+#include "transaction.h"
 #include "platform/errors.h"
 
 #include <algorithm>
@@ -530,6 +531,26 @@ void Query::post()
     fire(afterPost);
 }
 
+void Query::refreshValue(const QString& name, const QVariant& value)
+{
+    requireActive();
+    if (current_ < 0 || state_ == State::Insert)
+        return;
+    const Field& f = fieldByName(name);
+    const int index = f.index();
+    const QVariant converted = convertTo(f.dataType(), value);
+    Row& row = rows_[current_];
+    if (row.values.empty())
+        row.values = rowValues(row);
+    row.values[index] = converted;
+    if (!row.original.empty())
+        row.original[index] = converted;
+    if (state_ == State::Edit)
+        buffer_[index] = converted;
+    if (notifying())
+        emit rowChanged(current_);
+}
+
 void Query::cancel()
 {
     if (state_ != State::Edit && state_ != State::Insert)
@@ -652,29 +673,19 @@ void Query::applyUpdates()
     checkBrowseMode();
     if (changes_.empty())
         return;
-    Connection& db = connection();
-    const bool ownTransaction = !db.inTransaction();
-    if (ownTransaction)
-        db.startTransaction();
-    try {
-        for (Bookmark id : changes_) {
-            const Row* row = nullptr;
-            if (const int r = rowOf(id); r >= 0)
-                row = &rows_[r];
-            else
-                for (const Row& d : deleted_)
-                    if (d.id == id)
-                        row = &d;
-            if (row)
-                writeRow(*row, row->status);
-        }
-    } catch (...) {
-        if (ownTransaction && db.inTransaction())
-            db.rollback();
-        throw;
+    Transaction transaction(connection());
+    for (Bookmark id : changes_) {
+        const Row* row = nullptr;
+        if (const int r = rowOf(id); r >= 0)
+            row = &rows_[r];
+        else
+            for (const Row& d : deleted_)
+                if (d.id == id)
+                    row = &d;
+        if (row)
+            writeRow(*row, row->status);
     }
-    if (ownTransaction)
-        db.commit();
+    transaction.commit();
 }
 
 void Query::commitUpdates()

@@ -111,6 +111,10 @@ public:
     void updateRecord() { emit updateRecordRequested(); }
     // A field changed since edit()/insert().
     bool isModified() const { return modified_; }
+    // Puts into the current row a value the database now holds because another statement wrote
+    // it (a total the server recomputed): the row neither goes into edit nor into the cache, and
+    // later changes compare with this value. An edit in progress sees it too.
+    void refreshValue(const QString& field, const QVariant& value);
 
     // Cached updates.
     void setCachedUpdates(bool on);

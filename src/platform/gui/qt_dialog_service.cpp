@@ -1,5 +1,7 @@
 #include "qt_dialog_service.h"
 
+#include "translation.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -35,17 +37,17 @@ QString buttonText(Button button)
     case Button::Ok:
         return QStringLiteral("OK");
     case Button::Cancel:
-        return QCoreApplication::translate("Dialogos", "Cancelar");
+        return Dialogos::tr("Cancelar");
     case Button::Abort:
-        return QCoreApplication::translate("Dialogos", "&Abortar");
+        return Dialogos::tr("&Abortar");
     case Button::Retry:
-        return QCoreApplication::translate("Dialogos", "&Repetir");
+        return Dialogos::tr("&Repetir");
     case Button::Ignore:
-        return QCoreApplication::translate("Dialogos", "&Ignorar");
+        return Dialogos::tr("&Ignorar");
     case Button::Yes:
-        return QCoreApplication::translate("Dialogos", "&Sim");
+        return Dialogos::tr("&Sim");
     case Button::No:
-        return QCoreApplication::translate("Dialogos", "&Não");
+        return Dialogos::tr("&Não");
     case Button::None:
         break;
     }

@@ -1,5 +1,7 @@
 #include "db_grid.h"
 
+#include "grid_column_sizer.h"
+#include "grid_delegate.h"
 #include "grid_footer.h"
 #include "grid_view.h"
 #include "query_model.h"
@@ -11,7 +13,11 @@
 namespace ui {
 
 DbGrid::DbGrid(QWidget* parent)
-    : QWidget(parent), model_(new QueryModel(this)), view_(new GridView(model_, this)), footer_(new GridFooter(view_, model_, this))
+    : QWidget(parent),
+      model_(new QueryModel(this)),
+      view_(new GridView(model_, this)),
+      footer_(new GridFooter(view_, model_, this)),
+      sizer_(new GridColumnSizer(view_, model_, footer_))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -21,6 +27,7 @@ DbGrid::DbGrid(QWidget* parent)
     footer_->hide();
     setFocusProxy(view_);
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, &DbGrid::titleClicked);
+    connect(view_->gridDelegate(), &GridDelegate::buttonClicked, this, [this](const QModelIndex& index) { emit buttonClicked(index.column()); });
 }
 
 void DbGrid::setQuery(db::Query* query)
@@ -36,8 +43,8 @@ QTableView* DbGrid::view() const { return view_; }
 int DbGrid::addColumn(const GridColumn& column)
 {
     const int index = model_->addColumn(column);
-    view_->setColumnWidth(index, column.width);
     view_->setColumnHidden(index, !column.visible);
+    sizer_->layOut();
     return index;
 }
 
@@ -60,6 +67,7 @@ void DbGrid::setColumnVisible(int index, bool visible)
 {
     updateColumn(index, [visible](GridColumn& c) { c.visible = visible; });
     view_->setColumnHidden(index, !visible);
+    sizer_->layOut();
 }
 
 void DbGrid::setColumnCaption(int index, const QString& caption)
@@ -99,7 +107,13 @@ QList<int> DbGrid::selectedRows() const
     return rows;
 }
 
-void DbGrid::setFooterVisible(bool visible) { footer_->setVisible(visible); }
+void DbGrid::setFooterVisible(bool visible)
+{
+    footer_->setVisible(visible);
+    sizer_->measure();
+}
+
+void DbGrid::setFitColumnsToWidth(bool fit) { sizer_->setFitToWidth(fit); }
 
 bool DbGrid::isFooterVisible() const { return !footer_->isHidden(); }
 

@@ -14,6 +14,7 @@ class Query;
 
 namespace ui {
 
+class GridColumnSizer;
 class GridFooter;
 class GridView;
 class QueryModel;
@@ -25,6 +26,7 @@ class QueryModel;
 // grid never sorts rows itself, the caller rewrites its SQL and sets the column's sort indicator.
 // Editable cells are edited through the query: typing puts it in edit and moving to another row
 // posts as the query always does. Style and hint hooks decide a cell's look and tooltip.
+// Numbers, dates and captions are never cut: their columns grow (see GridColumnSizer).
 class DbGrid : public QWidget {
     Q_OBJECT
 
@@ -58,6 +60,10 @@ public:
     // The selected rows of the query, in ascending order.
     QList<int> selectedRows() const;
 
+    // The visible columns share the grid's width in proportion to their widths, none narrower
+    // than its content.
+    void setFitColumnsToWidth(bool fit);
+
     // The footer is hidden until shown.
     void setFooterVisible(bool visible);
     bool isFooterVisible() const;
@@ -68,6 +74,8 @@ public:
 
 signals:
     void titleClicked(int column);
+    // The button of a button column was clicked on the current row.
+    void buttonClicked(int column);
 
 private:
     void updateColumn(int index, const std::function<void(GridColumn&)>& change);
@@ -75,6 +83,7 @@ private:
     QueryModel* model_;
     GridView* view_;
     GridFooter* footer_;
+    GridColumnSizer* sizer_;
 };
 
 }  // namespace ui

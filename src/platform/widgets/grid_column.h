@@ -35,6 +35,12 @@ struct GridColumn {
     CheckValues checkValues{};
     bool postOnCheck = false;  // a tick posts the row at once
     QStringList pickList{};    // edited with a drop-down of these texts
+    // Numbers and dates are never cut: their column grows to the widest. A text column cuts a
+    // long text (its whole shows in the cell's hint) unless it is kept whole too (short codes).
+    bool keepWhole = false;
+    // An unbound column of push buttons showing the caption (the title stays empty); a click
+    // reports DbGrid::buttonClicked for the current row.
+    bool button = false;
     FooterSummary footer{};
     SortOrder sortOrder = SortOrder::None;  // the indicator in the title; the grid never sorts
 };

@@ -12,6 +12,9 @@
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QToolTip>
 
 namespace ui {
 
@@ -25,6 +28,11 @@ QString GridDelegate::editorText(const QWidget* editor)
 bool GridDelegate::isCheckBox(const QModelIndex& index) const
 {
     return index.isValid() && model_->column(index.column()).checkBox;
+}
+
+bool GridDelegate::isButton(const QModelIndex& index) const
+{
+    return index.isValid() && model_->column(index.column()).button;
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
@@ -67,10 +75,16 @@ void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) cons
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    if (!isCheckBox(index)) {
+    if (isCheckBox(index))
+        paintCheckBox(painter, option, index);
+    else if (isButton(index))
+        paintButton(painter, option, index);
+    else
         QStyledItemDelegate::paint(painter, option, index);
-        return;
-    }
+}
+
+void GridDelegate::paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     const bool checked = cell.checkState == Qt::Checked;
@@ -88,9 +102,56 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
 }
 
+void GridDelegate::paintButton(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+
+    QStyleOptionButton button;
+    button.rect = option.rect.adjusted(1, 1, -1, -1);
+    button.text = model_->column(index.column()).caption;
+    button.fontMetrics = option.fontMetrics;
+    button.palette = option.palette;
+    button.direction = option.direction;
+    button.state = (option.state & QStyle::State_Enabled) | (pressed_ == index ? QStyle::State_Sunken : QStyle::State_Raised);
+    style->drawControl(QStyle::CE_PushButton, &button, painter, widget);
+}
+
+QSize GridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (!isButton(index))
+        return QStyledItemDelegate::sizeHint(option, index);
+    // The caption between the button's frames, with a pixel of the cell around it.
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget) + 1;
+    const QFontMetrics& metrics = option.fontMetrics;
+    return {metrics.horizontalAdvance(model_->column(index.column()).caption) + 2 * frame + 2, metrics.height() + 2 * frame + 2};
+}
+
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& index)
+{
+    if (event->type() == QEvent::ToolTip && index.isValid() && !index.data(Qt::ToolTipRole).isValid() && !isButton(index)) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const auto* table = qobject_cast<const QTableView*>(view);
+        const int room = option.rect.width() - (table && table->showGrid() ? 1 : 0);
+        if (!text.isEmpty() && sizeHint(option, index).width() > room) {
+            QToolTip::showText(event->globalPos(), text, view, view->visualRect(index));
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
 bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                                const QModelIndex& index)
 {
+    if (isButton(index))
+        return buttonEvent(event, option, index);
     if (!isCheckBox(index))
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     if (!(index.flags() & Qt::ItemIsUserCheckable))
@@ -112,6 +173,38 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
     }
     const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
     return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+// A press only marks the button (the view still moves to its row); the release over the same
+// cell clicks it, when its row became the current one.
+bool GridDelegate::buttonEvent(QEvent* event, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const bool current = !view || view->currentIndex().row() == index.row();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            pressed_ = index;
+        return false;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool click = pressed_ == index && mouse->button() == Qt::LeftButton
+                           && option.rect.contains(mouse->position().toPoint()) && current;
+        pressed_ = QPersistentModelIndex();
+        if (click)
+            emit buttonClicked(index);
+        return click;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key != Qt::Key_Space && key != Qt::Key_Select) || !current)
+            return false;
+        emit buttonClicked(index);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 }  // namespace ui

@@ -9,8 +9,10 @@ namespace ui {
 class QueryModel;
 
 // Draws and edits the cells of a grid: opening an editor puts the query in edit, numbers and
-// dates take only digits and separators, a pick list edits with a drop-down, and a check-box
-// column shows a centred tick box that a click anywhere in the cell (or space) toggles.
+// dates take only digits and separators, a pick list edits with a drop-down, a check-box column
+// shows a centred tick box that a click anywhere in the cell (or space) toggles, and a button
+// column a push button that a click (or space) on the current row reports. A text cut short
+// shows whole in its hint.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -25,6 +27,12 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+signals:
+    void buttonClicked(const QModelIndex& index);
 
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -32,10 +40,15 @@ protected:
 
 private:
     bool isCheckBox(const QModelIndex& index) const;
+    bool isButton(const QModelIndex& index) const;
+    void paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void paintButton(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    bool buttonEvent(QEvent* event, const QStyleOptionViewItem& option, const QModelIndex& index);
 
     QueryModel* model_;
     mutable QPointer<QWidget> editor_;
     mutable QPersistentModelIndex editorIndex_;
+    QPersistentModelIndex pressed_;  // the button cell the mouse went down on
 };
 
 }  // namespace ui

@@ -9,6 +9,12 @@
 
 namespace ui {
 
+namespace {
+
+constexpr int kMargin = 3;  // between a summary and its cell's sides
+
+}  // namespace
+
 GridFooter::GridFooter(QTableView* view, QueryModel* model, QWidget* parent)
     : QWidget(parent), view_(view), model_(model)
 {
@@ -23,6 +29,12 @@ GridFooter::GridFooter(QTableView* view, QueryModel* model, QWidget* parent)
 }
 
 QSize GridFooter::sizeHint() const { return {0, fontMetrics().height() + 8}; }
+
+int GridFooter::widthHint(int column) const
+{
+    const QString text = model_->footerText(column);
+    return text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + 2 * kMargin + 1;
+}
 
 void GridFooter::paintEvent(QPaintEvent*)
 {
@@ -43,7 +55,7 @@ void GridFooter::paintEvent(QPaintEvent*)
             continue;
         Qt::Alignment alignment = model_->column(column).alignment & Qt::AlignHorizontal_Mask;
         painter.setPen(palette().buttonText().color());
-        painter.drawText(cell.adjusted(3, 0, -3, 0), static_cast<int>((alignment ? alignment : Qt::AlignRight) | Qt::AlignVCenter),
+        painter.drawText(cell.adjusted(kMargin, 0, -kMargin, 0), static_cast<int>((alignment ? alignment : Qt::AlignRight) | Qt::AlignVCenter),
                          text);
     }
 }

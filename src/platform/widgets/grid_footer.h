@@ -15,6 +15,8 @@ public:
     GridFooter(QTableView* view, QueryModel* model, QWidget* parent);
 
     QSize sizeHint() const override;
+    // The width a column's summary takes, with its margins.
+    int widthHint(int column) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

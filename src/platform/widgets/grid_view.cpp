@@ -22,6 +22,7 @@ GridView::GridView(QueryModel* model, QWidget* parent)
     setEditTriggers(AnyKeyPressed | DoubleClicked | EditKeyPressed);
     setSortingEnabled(false);
     verticalHeader()->hide();
+    setWordWrap(false);  // a long text ends in "..." on its one line, and shows whole in its hint
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(model_, &QueryModel::currentRowChanged, this, &GridView::showQueryRow);
@@ -43,6 +44,13 @@ void GridView::showQueryRow()
     selectionModel()->setCurrentIndex(model_->index(row, column),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(currentIndex());
+}
+
+int GridView::cellWidthHint(const QModelIndex& index) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return delegate_->sizeHint(option, index).width() + (showGrid() ? 1 : 0);
 }
 
 int GridView::firstVisibleColumn() const

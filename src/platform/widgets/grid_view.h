@@ -21,6 +21,8 @@ public:
     GridDelegate* gridDelegate() const { return delegate_; }
     // Puts the grid's current cell on the query's current row.
     void showQueryRow();
+    // The width a cell's content takes, with its margins and the grid line.
+    int cellWidthHint(const QModelIndex& index) const;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

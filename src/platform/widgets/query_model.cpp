@@ -232,7 +232,9 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
         return {};
     const GridColumn& c = columns_[section];
     if (role == Qt::DisplayRole)
-        return c.caption;
+        return c.button ? QString() : c.caption;
+    if (role == FieldNameRole)
+        return c.fieldName;
     if (role == Qt::DecorationRole && c.sortOrder != SortOrder::None)
         return QApplication::style()->standardIcon(c.sortOrder == SortOrder::Ascending ? QStyle::SP_ArrowUp
                                                                                         : QStyle::SP_ArrowDown);
@@ -259,7 +261,7 @@ void QueryModel::invalidateFooters()
 
 QString QueryModel::footerText(int column) const
 {
-    if (!footersValid_)
+    if (!footersValid_ || footers_.size() != columns_.size())
         computeFooters();
     return footers_.at(column);
 }

@@ -21,6 +21,8 @@ class QueryModel : public QAbstractTableModel {
 public:
     // The cell's value as the query holds it.
     static constexpr int ValueRole = Qt::UserRole;
+    // A column title's field name (a program that drives the screens finds a column by it).
+    static constexpr int FieldNameRole = Qt::UserRole;
 
     explicit QueryModel(QObject* parent = nullptr);
 

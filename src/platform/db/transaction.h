@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace db {
+
+class Connection;
+
+// The one way the module writes in a transaction:
+//
+//     db::Transaction tx(connection);
+//     ... statements ...
+//     tx.commit();
+//
+// With no transaction open, the guard begins one and commit() commits it. Inside a transaction
+// somebody else opened, the guard marks a savepoint instead: commit() only releases it, so the
+// caller's transaction stays the caller's to commit. Leaving the scope without commit() (an
+// exception) rolls back what the guard began, and nothing of the caller's work.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+    // True when the guard began the transaction itself (not a savepoint inside another one).
+    bool isOutermost() const { return savepoint_.isEmpty(); }
+
+private:
+    void rollback() noexcept;
+
+    Connection& connection_;
+    QByteArray savepoint_;   // empty when the guard began the transaction
+    bool done_ = false;
+};
+
+}  // namespace db

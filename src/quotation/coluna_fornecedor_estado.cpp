@@ -1,0 +1,131 @@
+// A supplier column after its participant was read: editors by the quotation's state, the close
+// button, the status image, the credit notice and the send type.
+#include "coluna_fornecedor.h"
+#include "cotacao_compra_detalhe.h"
+#include "platform/widgets/db_date_edit.h"
+#include "platform/widgets/db_edit.h"
+#include "platform/widgets/db_lookup_combo_box.h"
+#include "platform/widgets/db_memo.h"
+#include "platform/widgets/db_radio_group.h"
+#include "translation.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+// The three status pictures of a participant, with their hints.
+enum class Status { Nenhum, Liberado, Encerrada, Finalizada };
+
+QString textoStatus(Status status)
+{
+    switch (status) {
+    case Status::Liberado:
+        return Cotacao::tr("Liberado para digitação de preços");
+    case Status::Encerrada:
+        return Cotacao::tr("Cotação encerrada");
+    case Status::Finalizada:
+        return Cotacao::tr("Fornecedor finalizou digitação");
+    case Status::Nenhum:
+        break;
+    }
+    return {};
+}
+
+void pintaBase(QWidget* w, const QColor& cor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, cor);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+bool ColunaFornecedor::abre(double anoProcesso, double numeroProcesso)
+{
+    Q_Fornecedor.close();
+    Q_Fornecedor.paramByName(QStringLiteral("ano_processo")).setAsFloat(anoProcesso);
+    Q_Fornecedor.paramByName(QStringLiteral("numero_processo")).setAsFloat(numeroProcesso);
+    Q_Fornecedor.paramByName(QStringLiteral("ordem")).setAsFloat(k);
+    Q_Fornecedor.open();
+    const bool existe = temParticipante();
+    txtRazaoFornecedor->setText(existe ? Q_Fornecedor.fieldByName(QStringLiteral("razao_social_fornecedor")).asString() : QString());
+    txtVendedorFornecedor->setText(existe ? Q_Fornecedor.fieldByName(QStringLiteral("Vendedor")).asString() : QString());
+    for (QWidget* parte : {static_cast<QWidget*>(PanelFornecedorBotoes), static_cast<QWidget*>(PanelFornecedorCotacao),
+                           static_cast<QWidget*>(imgFornecedor)})
+        parte->setVisible(existe);
+    setVisible(existe);
+    if (existe)
+        mostraTipoEnvio();
+    return existe;
+}
+
+void ColunaFornecedor::aposAbrir()
+{
+    db::Query& f = Q_Fornecedor;
+    for (const char* campo : {"desconto", "acrescimo", "valor_frete", "valor_total"})
+        f.fieldOptions(QLatin1String(campo)).displayFormat = QStringLiteral(",0.00");
+    Q_PrazoPagamento.close();
+    Q_PrazoPagamento.paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setAsFloat(f.fieldByName(QStringLiteral("codigo_fornecedor")).asFloat());
+    Q_PrazoPagamento.open();
+    txtPrazoEntrega->setText(mapa_.descricaoPrazoEntrega());
+    if (!temParticipante())
+        return;
+
+    const bool encerrada = f.fieldByName(QStringLiteral("encerrada")).asInteger() == 1;
+    const bool prazosLivres = !encerrada || mapa_.v_permiteAlterar != 0;
+    const auto habilita = [this](QWidget* w, bool ativo) {
+        w->setEnabled(ativo);
+        pintaBase(w, ativo ? QColor(Qt::white) : corColuna());
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{edtLocalEntrega, edtMoeda, edtObservacao, edtValorFrete, edtValidade})
+        habilita(w, !encerrada);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnLocalEntrega, btnMoeda, rdgFretePorConta, ComboProposta, btnEnviarProposta,
+                                                      btnExcluiFornecedor, btnAdicDocumento, btnExcDocumento})
+        w->setEnabled(!encerrada);
+    habilita(edtPrazoEntrega, prazosLivres);
+    habilita(cmbPrazoPagamento, prazosLivres);
+    if (!encerrada)
+        habilita(edtValorFrete, f.fieldByName(QStringLiteral("tipo_frete")).asString() == QLatin1String("F"));
+    btnEncerrarCotacao->setText(encerrada ? Cotacao::tr("Desfazer Encerramento Cotação") : Cotacao::tr("Encerrar Cotação"));
+    btnEncerrarCotacao->setIcon(style()->standardIcon(encerrada ? QStyle::SP_DialogResetButton : QStyle::SP_DialogApplyButton));
+    atualizaImagemStatus();
+    lblCreditoFornecedor->setVisible(f.fieldByName(QStringLiteral("tem_credito")).asFloat() > 0);
+    homologacao = mapa_.VerificaHologBRCFornecedor(f.fieldByName(QStringLiteral("codigo_fornecedor")).asFloat());
+    setProperty("Tag", homologacao);
+}
+
+void ColunaFornecedor::atualizaImagemStatus()
+{
+    const db::Query& f = Q_Fornecedor;
+    Status status = Status::Nenhum;
+    if (f.fieldByName(QStringLiteral("encerrada")).asInteger() == 1)
+        status = Status::Encerrada;
+    else if (f.fieldByName(QStringLiteral("encerrada_web")).asInteger() == 1)
+        status = Status::Finalizada;
+    else if (f.fieldByName(QStringLiteral("enviou_proposta")).asInteger() == 1)
+        status = Status::Liberado;
+    static const QStyle::StandardPixmap figuras[] = {QStyle::SP_CustomBase, QStyle::SP_ArrowRight, QStyle::SP_DialogNoButton,
+                                                    QStyle::SP_DialogYesButton};
+    const QStyle::StandardPixmap figura = figuras[static_cast<int>(status)];
+    imgFornecedor->setPixmap(figura == QStyle::SP_CustomBase ? QPixmap() : style()->standardIcon(figura).pixmap(22, 22));
+    imgFornecedor->setToolTip(textoStatus(status));
+}
+
+// The stored send type in the column's box: 'E' item 1, 'I' item 0, 'W' the web item when the
+// company uses the portal, else e-mail.
+void ColunaFornecedor::mostraTipoEnvio()
+{
+    const QString tipo = Q_Fornecedor.fieldByName(QStringLiteral("tipo_envio_proposta")).asString();
+    int item = -1;
+    if (tipo == QLatin1String("E"))
+        item = 1;
+    else if (tipo == QLatin1String("I"))
+        item = 0;
+    else if (tipo == QLatin1String("W"))
+        item = mapa_.utilizaProcessoWeb() ? 2 : 1;
+    ComboProposta->setCurrentIndex(item);
+}

@@ -1,0 +1,12 @@
+add_test_program(module_tests
+  module_fixture.cpp
+  entry_test.cpp
+  error_form_test.cpp
+  routines_test.cpp
+  host_test.cpp
+)
+target_link_libraries(module_tests PRIVATE module_entry)
+add_dependencies(module_tests compras_host)
+
+add_test(NAME module_exports
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/exports_test $<TARGET_FILE:compras_suprimentos>)

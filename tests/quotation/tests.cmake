@@ -1,0 +1,12 @@
+add_test_program(quotation_tests
+  http_test_server.cpp
+  map_test.cpp
+  process_list_test.cpp
+  quotation_fixture.cpp
+  statements_test.cpp
+  web_link_test.cpp
+)
+target_link_libraries(quotation_tests PRIVATE quotation Qt6::Network)
+target_compile_definitions(quotation_tests PRIVATE
+  QUOTATION_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures"
+  COMPARISON_FIXTURES="${PROJECT_SOURCE_DIR}/tests/comparison/fixtures")

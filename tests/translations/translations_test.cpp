@@ -1,0 +1,139 @@
+// The Spanish and English texts: every marked text has both, the texts the screens are given
+// come out of the module's translator as given, and the process list speaks Portuguese in
+// English.
+#include "translation_file.h"
+#include "platform/gui/language_dispatcher.h"
+#include "qt_printers.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+enum Idioma { Espanhol = 2, Ingles = 3 };
+
+QString sufixo(Idioma idioma) { return idioma == Espanhol ? QStringLiteral("es") : QStringLiteral("en"); }
+
+// The detail forms' "&Grava" and "&Modifica" have no translation in any language.
+bool semTraducao(const TranslatedText& text)
+{
+    return text.context == QLatin1String("Framework")
+           && (text.source == QLatin1String("&Grava") || text.source == QLatin1String("&Modifica"));
+}
+
+// The process list has no English texts of its own: its English is the Portuguese, written out
+// (an empty one would let the translator take the map's English of the same words).
+bool portuguesNoIdioma(const TranslatedText& text, Idioma idioma)
+{
+    return idioma == Ingles && text.context == QLatin1String("Cotacao")
+           && text.disambiguation == QLatin1String("TF_CotacaoCompra");
+}
+
+class TranslationFile : public ::testing::TestWithParam<Idioma> {};
+
+TEST_P(TranslationFile, HasATranslationForEveryMarkedText)
+{
+    QStringList faltam;
+    for (const TranslatedText& text : readTranslationFile(sufixo(GetParam())))
+        if (!text.finished && !semTraducao(text))
+            faltam << text.describe();
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.size() << " texts without a translation:\n"
+                                  << faltam.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(TranslationFile, KeepsThePortugueseWhereTheScreensHaveNoTranslation)
+{
+    QStringList errados;
+    for (const TranslatedText& text : readTranslationFile(sufixo(GetParam()))) {
+        const bool errado = (semTraducao(text) && !text.translation.isEmpty())
+                            || (portuguesNoIdioma(text, GetParam()) && text.translation != text.source);
+        if (errado)
+            errados << text.describe() + QStringLiteral(" -> ") + text.translation;
+    }
+    EXPECT_TRUE(errados.isEmpty()) << errados.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::Values(Espanhol, Ingles),
+                         [](const auto& info) { return sufixo(info.param).toStdString(); });
+
+// A text the screens are given in Spanish and English.
+struct TextoDado {
+    const char* name;
+    const char* context;
+    const char* source;
+    const char* disambiguation;
+    const char* spanish;
+    const char* english;
+};
+
+void PrintTo(const TextoDado& t, std::ostream* os) { *os << t.context << " / " << t.source; }
+
+class GivenText : public ::testing::TestWithParam<TextoDado> {
+protected:
+    QString traduzido(Idioma idioma)
+    {
+        idioma_.setActiveLanguage(idioma);
+        const TextoDado& t = GetParam();
+        return QCoreApplication::translate(t.context, t.source, t.disambiguation);
+    }
+
+    platform::LanguageDispatcher idioma_;
+};
+
+TEST_P(GivenText, ComesOutOfTheModulesTranslator)
+{
+    EXPECT_EQ(traduzido(Espanhol), QString::fromUtf8(GetParam().spanish));
+    EXPECT_EQ(traduzido(Ingles), QString::fromUtf8(GetParam().english));
+}
+
+constexpr const char* kLista = "TF_CotacaoCompra";
+
+INSTANTIATE_TEST_SUITE_P(
+    ListForms, GivenText,
+    ::testing::Values(TextoDado{"Novo", "Framework", "&Novo", nullptr, "&Nuevo", "&New"},
+                      TextoDado{"Altera", "Framework", "&Altera", nullptr, "&Edita", "&Edit"},
+                      TextoDado{"Exclui", "Framework", "&Exclui", nullptr, "&Borra", "&Delete"},
+                      TextoDado{"Localiza", "Framework", "&Localiza", nullptr, "En&contra", "&Find"},
+                      TextoDado{"Filtro", "Framework", "&Filtro", nullptr, "&Filtro", "&Filter"},
+                      TextoDado{"Imprime", "Framework", "&Imprime", nullptr, "&Imprime", "&Print"},
+                      TextoDado{"Sair", "Framework", "&Sair", nullptr, "&Salir", "E&xit"},
+                      TextoDado{"Listagem", "Framework", "Listagem ", nullptr, "Listado", "Report"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    DetailForms, GivenText,
+    ::testing::Values(TextoDado{"Adiciona", "Framework", "&Adiciona", nullptr, "&Añade", "&Adds"},
+                      TextoDado{"Grava", "Framework", "&Grava", nullptr, "&Grava", "&Grava"},
+                      TextoDado{"Modifica", "Framework", "&Modifica", nullptr, "&Modifica", "&Modifica"},
+                      TextoDado{"IDS_0", "Framework", "Deseja excluir registro?", nullptr, "Desea borrar el registro?",
+                                "Do you delete record?"},
+                      TextoDado{"IDS_1", "Framework", "Dados alterados. Deseja gravar o registro?", nullptr,
+                                "Desea gravar el registro?", "Do you save record?"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    ProcessList, GivenText,
+    ::testing::Values(TextoDado{"Caption", "Cotacao", "Compra de Suprimentos", kLista, "Compra de Suministros",
+                                "Compra de Suprimentos"},
+                      TextoDado{"Novo", "Cotacao", "&Novo", kLista, "&Nuevo", "&Novo"},
+                      TextoDado{"Altera", "Cotacao", "&Altera", kLista, "&Edita", "&Altera"},
+                      TextoDado{"Exclui", "Cotacao", "&Exclui", kLista, "&Borra", "&Exclui"},
+                      TextoDado{"Filtro", "Cotacao", "&Filtro", kLista, "&Filtro", "&Filtro"},
+                      TextoDado{"Imprime", "Cotacao", "&Imprime", kLista, "&Imprime", "&Imprime"},
+                      TextoDado{"Sair", "Cotacao", "&Sair", kLista, "&Salir", "&Sair"},
+                      TextoDado{"Permissoes", "Cotacao", "Permissões", kLista, "Permisos", "Permissões"},
+                      TextoDado{"Localiza", "Cotacao", "&Localiza", kLista, "En&contra", "&Localiza"},
+                      TextoDado{"Empresa", "Cotacao", "Empresa", kLista, "Empresa", "Empresa"},
+                      TextoDado{"Periodo", "Cotacao", "Período", kLista, "Período", "Período"},
+                      TextoDado{"Ano", "Cotacao", "Ano", kLista, "Año", "Ano"},
+                      TextoDado{"Mes", "Cotacao", "Mês", kLista, "Mes", "Mês"},
+                      TextoDado{"Processo", "Cotacao", "Processo", kLista, "Proceso", "Processo"},
+                      TextoDado{"Descricao", "Cotacao", "Descrição", kLista, "Descripción", "Descrição"},
+                      TextoDado{"Abertura", "Cotacao", "Abertura", kLista, "Apertura", "Abertura"},
+                      TextoDado{"Usuario", "Cotacao", "Usuário", kLista, "Usuario", "Usuário"},
+                      TextoDado{"Situacao", "Cotacao", "Situação", kLista, "Situación", "Situação"},
+                      TextoDado{"OrdensCompra", "Cotacao", "Orden(s) Compra", kLista, "Órden(es) de Compra",
+                                "Orden(s) Compra"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "platform/widgets/db_grid.h"
+#include "platform/widgets/query_model.h"
+#include "readability.h"
+#include "widget_test.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QTableView>
+#include <QToolTip>
+#include <functional>
+
+namespace {
+
+using widgettest::WidgetTest;
+
+class GridWidths : public WidgetTest {
+protected:
+    ui::DbGrid* grid(std::initializer_list<ui::GridColumn> columns, int width = 600)
+    {
+        auto* g = add<ui::DbGrid>();
+        g->setObjectName("grade");
+        g->setGeometry(0, 0, width, 300);
+        for (const ui::GridColumn& column : columns)
+            g->addColumn(column);
+        g->setQuery(&items_);
+        openItems();
+        return g;
+    }
+    int sum(const ui::DbGrid& g)
+    {
+        int total = 0;
+        for (int column = 0; column < g.columnCount(); ++column)
+            total += g.view()->columnWidth(column);
+        return total;
+    }
+};
+
+struct WholeCase {
+    const char* what;
+    ui::GridColumn column;
+    std::function<void(db::Query&)> change;
+};
+
+void PrintTo(const WholeCase& c, std::ostream* out) { *out << c.what; }
+
+class GridKeepsWhole : public GridWidths, public ::testing::WithParamInterface<WholeCase> {};
+
+TEST_P(GridKeepsWhole, ColumnGrowsInsteadOfCuttingIt)
+{
+    ui::DbGrid* g = grid({GetParam().column});
+    g->setFooterVisible(true);
+    if (GetParam().change)
+        GetParam().change(items_);
+    EXPECT_EQ(testsupport::cutTexts(window_), QStringList());
+    EXPECT_GT(g->view()->columnWidth(0), GetParam().column.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridKeepsWhole,
+    ::testing::Values(
+        WholeCase{"a number", {.caption = "P", .fieldName = "preco", .width = 20, .displayFormat = ",0.0000"}, {}},
+        WholeCase{"a date", {.caption = "E", .fieldName = "entrega", .width = 20}, {}},
+        WholeCase{"a caption", {.caption = "Fornecedor Principal", .fieldName = "fornecedor", .width = 20}, {}},
+        WholeCase{"a footer", {.caption = "P", .fieldName = "id", .width = 8, .footer = {ui::FooterSummary::Count, "Total: ,0", {}}}, {}},
+        WholeCase{"a text kept whole", {.caption = "N", .fieldName = "nome", .width = 10, .keepWhole = true}, {}},
+        WholeCase{"a button", {.caption = "Compras", .width = 10, .button = true}, {}},
+        WholeCase{"a number typed later",
+                  {.caption = "Preço", .fieldName = "preco", .width = 60, .displayFormat = ",0.00"},
+                  [](db::Query& items) {
+                      items.edit();
+                      items.fieldByName("preco").setValue(987654321.5);
+                  }}));
+
+// The readability checks of the screens stand on this.
+TEST_F(GridWidths, ColumnNarrowedByHandIsFoundCut)
+{
+    ui::DbGrid* g = grid({{.name = "colPreco", .caption = "Preço", .fieldName = "preco", .width = 80, .displayFormat = ",0.0000"}});
+    g->view()->setColumnWidth(0, 30);
+    EXPECT_EQ(testsupport::cutTexts(window_),
+              (QStringList{QString::fromUtf8("grade.colPreco title: Preço"), "grade.colPreco row 1: 1.234,5000",
+                           "grade.colPreco row 2: 7,2500"}));
+}
+
+TEST_F(GridWidths, TextColumnKeepsItsWidthAndShowsTheWholeTextInItsHint)
+{
+    ui::DbGrid* g = grid({{.caption = "N", .fieldName = "nome", .width = 24}});
+    EXPECT_EQ(g->view()->columnWidth(0), 24);
+    const QPoint cell = g->view()->visualRect(g->model()->index(1, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, cell, g->view()->viewport()->mapToGlobal(cell));
+    QApplication::sendEvent(g->view()->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Feijão"));
+    QToolTip::hideText();
+}
+
+TEST_F(GridWidths, FittedColumnsShareTheWidthInProportionNoneNarrowerThanItsContent)
+{
+    ui::DbGrid* g = grid({{.caption = "Nome", .fieldName = "nome", .width = 100},
+                          {.caption = "Preço", .fieldName = "preco", .width = 50, .displayFormat = ",0.0000"},
+                          {.caption = "Frete", .fieldName = "frete", .width = 50}},
+                         400);
+    g->setFitColumnsToWidth(true);
+    const QTableView* view = g->view();
+    EXPECT_EQ(sum(*g), view->viewport()->width());
+    EXPECT_NEAR(view->columnWidth(0), 2 * view->columnWidth(2), 2);
+
+    g->resize(150, 300);  // "1.234,5000" needs more than a quarter of it
+    EXPECT_EQ(sum(*g), view->viewport()->width());
+    EXPECT_GT(view->columnWidth(1), view->columnWidth(2));
+    EXPECT_EQ(testsupport::cutTexts(window_), QStringList());
+
+    g->resize(60, 300);  // not even the contents fit: the grid scrolls sideways
+    EXPECT_GT(sum(*g), view->viewport()->width());
+    EXPECT_EQ(testsupport::cutTexts(window_), QStringList());
+}
+
+}  // namespace
