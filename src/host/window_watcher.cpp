@@ -14,7 +14,8 @@ bool WindowWatcher::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Expose || !window || !window->isExposed() || seen_.contains(watched))
         return false;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->windowHandle() != window)
+        const bool form = widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog;
+        if (widget->windowHandle() != window || !form)
             continue;
         seen_.insert(watched);
         connect(window, &QObject::destroyed, this, [this, watched] { seen_.remove(watched); });

@@ -5,9 +5,9 @@
 
 class QWidget;
 
-// Tells when each top-level window of the program is on the screen for the first time: after its
+// Tells when each form or dialog of the program is on the screen for the first time: after its
 // show handling has ended (a form's show handler runs before its window is exposed) and once the
-// events pending then have run.
+// events pending then have run. Tool windows (the wait overlay), pop-ups and hints are left out.
 class WindowWatcher : public QObject {
     Q_OBJECT
 

@@ -156,7 +156,12 @@ void ColunaFornecedor::criaGrade(const TF_CotacaoCompraDetalhe& mapa)
     ui::GridColumn vencedorK = colunaPreco(grade, "VENCEDOR_", k, 20);
     vencedorK.visible = false;
     cxGridFor->addColumn(vencedorK);
-    cxGridFor->view()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    cxGridFor->setFitColumnsToWidth(true);
+    cxGridFor->scrollRowsWith(*mapa.grdMaterial);
+    // Prices that need more room than the column has widen the column.
+    const auto ajustaLargura = [this](int largura) { setFixedWidth(std::max(kLargura, largura + 2 * frameWidth())); };
+    connect(cxGridFor, &ui::DbGrid::neededWidthChanged, this, ajustaLargura);
+    ajustaLargura(cxGridFor->neededWidth());
     pinta(cxGridFor->view(), corColuna());
 }
 

@@ -219,13 +219,14 @@ void TF_CotacaoCompra::montaGrade()
     const int cor = coluna("DTVMaintableSituacao_Cor_Grid", "SITUACAO_COR_GRID", 64);
     DTVMaintable->setColumnVisible(cor, false);
 
-    // "Cotações": red with no participant closed, green with all, yellow in between.
+    // "Cotações": red with no participant closed, green with all, yellow in between (a yellow
+    // dark enough to read on white).
     const int qtde = DTVMaintable->findColumn(QStringLiteral("DTVMaintableQTDE_GRID"));
     DTVMaintable->setCellStyleHook([qtde](const ui::GridCell& cell, ui::CellStyle& style) {
         if (cell.column() != qtde)
             return;
         const QString cor = cell.text(QStringLiteral("SITUACAO_COR_GRID"));
-        style.text = cor == QLatin1String("vermelho") ? QColor(Qt::red) : cor == QLatin1String("verde") ? QColor(Qt::darkGreen) : QColor(Qt::darkYellow);
+        style.text = cor == QLatin1String("vermelho") ? QColor(Qt::red) : cor == QLatin1String("verde") ? QColor(Qt::darkGreen) : QColor(230, 180, 0);
     });
     connect(DTVMaintable->view(), &QTableView::doubleClicked, this, platform::guarded(this, &TF_CotacaoCompra::DTVMaintableDblClick));
     clientLayout()->addWidget(DTVMaintable, 1);

@@ -185,20 +185,27 @@ QWidget* TF_CotacaoCompraDetalhe::criaColunaEsquerda()
     grdMaterial = new ui::DbGrid(coluna);
     grdMaterial->setObjectName(QStringLiteral("grdMaterial"));
     grdMaterial->setQuery(&Q_Material);
-    grdMaterial->setReadOnly(true);
+    grdMaterial->setFitColumnsToWidth(true);
     grdMaterial->view()->verticalHeader()->setDefaultSectionSize(kAlturaGrade);
-    const auto coluna_ = [this](const char* campo, int largura, bool visivel = true) {
+    const auto coluna_ = [](const char* campo, int largura) {
         ui::GridColumn c;
         c.fieldName = QLatin1String(campo);
         c.name = QStringLiteral("grdMaterial") + QLatin1String(campo);
         c.width = largura;
-        c.visible = visivel;
-        grdMaterial->addColumn(c);
+        return c;
     };
-    coluna_("NOME_MATERIAL", 138);
-    coluna_("QUANTIDADE_SOLICITACAO", 33);
-    coluna_("CODIGO_UNIDADE_MEDIDA", 27);
-    coluna_("CODIGO_MATERIAL", 40, false);
+    ui::GridColumn material = coluna_("NOME_MATERIAL", 138);
+    material.readOnly = true;
+    grdMaterial->addColumn(material);
+    grdMaterial->addColumn(coluna_("QUANTIDADE_SOLICITACAO", 33));
+    ui::GridColumn unidade = coluna_("CODIGO_UNIDADE_MEDIDA", 27);
+    unidade.keepWhole = true;
+    grdMaterial->addColumn(unidade);
+    grdMaterial->addColumn({.name = QStringLiteral("grdMaterialUltimasCompras"), .caption = QStringLiteral("..."), .width = 22, .button = true});
+    ui::GridColumn codigo = coluna_("CODIGO_MATERIAL", 40);
+    codigo.visible = false;
+    grdMaterial->addColumn(codigo);
+    connect(grdMaterial, &ui::DbGrid::buttonClicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::grdMaterialUltimasComprasClick));
     grdMaterial->setCellHintHook([this](const ui::GridCell& cell) {
         return cell.definition().fieldName == QLatin1String("NOME_MATERIAL") ? dicaMaterial(cell.row()) : QString();
     });
@@ -227,6 +234,9 @@ QWidget* TF_CotacaoCompraDetalhe::criaColunaEsquerda()
     return coluna;
 }
 
+// The last purchases of the material open from here; the row being typed is saved first.
+void TF_CotacaoCompraDetalhe::grdMaterialUltimasComprasClick() { salvaMaterial(); }
+
 QWidget* TF_CotacaoCompraDetalhe::criaColunaValorIdeal()
 {
     auto* coluna = colunaValorIdeal_ = new QWidget(Panel_Client);
@@ -241,6 +251,7 @@ QWidget* TF_CotacaoCompraDetalhe::criaColunaValorIdeal()
     grdValorIdeal->setQuery(&Q_Material);
     grdValorIdeal->setReadOnly(true);
     grdValorIdeal->setFooterVisible(true);
+    grdValorIdeal->setFitColumnsToWidth(true);
     grdValorIdeal->view()->verticalHeader()->setDefaultSectionSize(kAlturaGrade);
     ui::GridColumn ideal;
     ideal.name = QStringLiteral("grdValorIdealMENOR_VALOR");
@@ -268,8 +279,13 @@ QWidget* TF_CotacaoCompraDetalhe::criaAreaFornecedores()
     sbFornecedores->setWidget(areaFornecedores_);
     sbFornecedores->installEventFilter(this);
     areaFornecedores_->installEventFilter(this);
-    // The material rows scroll together in every grid of the map.
-    connect(grdMaterial->view()->verticalScrollBar(), &QScrollBar::valueChanged, grdValorIdeal->view()->verticalScrollBar(), &QScrollBar::setValue);
+    // The scroll bar under the columns comes and goes with their widths, once the area has laid
+    // itself out again; the rows of the left columns stay level with theirs.
+    connect(sbFornecedores->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &TF_CotacaoCompraDetalhe::nivelaColunas,
+            Qt::QueuedConnection);
+    // The material rows scroll together in every grid of the map (the supplier grids join as
+    // their columns are made).
+    grdValorIdeal->scrollRowsWith(*grdMaterial);
     return sbFornecedores;
 }
 

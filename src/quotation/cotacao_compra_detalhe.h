@@ -138,6 +138,8 @@ private:
     void materialAposAbrir();
     QString dicaCelula(int k, int row, const QString& campo);
     QString dicaMaterial(int row);
+    // The "..." button of a material row.
+    void grdMaterialUltimasComprasClick();
 
     // Supplier terms.
     void pesquisaLocalEntregaProcesso();

@@ -43,15 +43,6 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         connection().exec(file.readAll());
     }
-
-    // Opens the map on a process of the list and runs the test inside it.
-    void abreMapa(int numero, std::function<void(TF_CotacaoCompraDetalhe&)> act)
-    {
-        TF_CotacaoCompra& f = lista();
-        ASSERT_TRUE(f.Q_Maintable.locate({"numero_processo"}, {numero}));
-        dialogs.expectForm<TF_CotacaoCompraDetalhe>(std::move(act));
-        f.B_Altera->click();
-    }
 };
 
 TEST_F(Map, ShowsOneColumnPerParticipantWithItsName)

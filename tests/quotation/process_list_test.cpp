@@ -107,7 +107,7 @@ TEST_F(ProcessList, QuotationsCountIsColouredByClosedParticipants)
         const char* texto;
         QColor cor;
     };
-    for (const Esperado& e : {Esperado{1, "0/0", Qt::red}, Esperado{2, "2/3", Qt::darkYellow}, Esperado{3, "3/3", Qt::darkGreen}}) {
+    for (const Esperado& e : {Esperado{1, "0/0", Qt::red}, Esperado{2, "2/3", QColor(230, 180, 0)}, Esperado{3, "3/3", Qt::darkGreen}}) {
         ASSERT_TRUE(f.Q_Maintable.locate({"numero_processo"}, {e.processo}));
         const QModelIndex cell = f.DTVMaintable->model()->index(f.Q_Maintable.currentRow(), column);
         EXPECT_EQ(cell.data().toString(), QString(e.texto));

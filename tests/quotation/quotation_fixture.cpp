@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "quotation/cotacao_compra.h"
+#include "quotation/cotacao_compra_detalhe.h"
 
 #include <QFile>
 
@@ -36,4 +37,12 @@ TF_CotacaoCompra& QuotationTest::lista()
         lista_->show();
     }
     return *lista_;
+}
+
+void QuotationTest::abreMapa(int numero, std::function<void(TF_CotacaoCompraDetalhe&)> act)
+{
+    TF_CotacaoCompra& f = lista();
+    ASSERT_TRUE(f.Q_Maintable.locate({"numero_processo"}, {numero})) << numero;
+    dialogs.expectForm<TF_CotacaoCompraDetalhe>(std::move(act));
+    f.B_Altera->click();
 }

@@ -3,9 +3,11 @@
 #include "scripted_dialogs.h"
 #include "test_database.h"
 
+#include <functional>
 #include <memory>
 
 class TF_CotacaoCompra;
+class TF_CotacaoCompraDetalhe;
 
 // The purchase screens on a database with the shared reference rows, the server clock frozen
 // on 15/06/2026 10:00 and company 1 current.
@@ -18,6 +20,9 @@ protected:
     void loadFixture(const QString& name);
     // The list form, shown (its show handler ran).
     TF_CotacaoCompra& lista();
+    // Opens the map of a listed process (year of the list) from the list, as "&Altera" does, and
+    // runs the test inside it.
+    void abreMapa(int numero, std::function<void(TF_CotacaoCompraDetalhe&)> act);
 
     testsupport::ScriptedDialogs dialogs;
 

@@ -1,12 +1,17 @@
 add_test_program(quotation_tests
+  demo_fixture.cpp
   http_test_server.cpp
   map_test.cpp
+  material_grid_test.cpp
   process_list_test.cpp
   quotation_fixture.cpp
+  readability_test.cpp
   statements_test.cpp
   web_link_test.cpp
 )
-target_link_libraries(quotation_tests PRIVATE quotation Qt6::Network)
+target_link_libraries(quotation_tests PRIVATE quotation Qt6::Network test_readability)
 target_compile_definitions(quotation_tests PRIVATE
   QUOTATION_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures"
-  COMPARISON_FIXTURES="${PROJECT_SOURCE_DIR}/tests/comparison/fixtures")
+  COMPARISON_FIXTURES="${PROJECT_SOURCE_DIR}/tests/comparison/fixtures"
+  DEMO_DATA="${PROJECT_SOURCE_DIR}/db/demo"
+  KOLMO_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screens")

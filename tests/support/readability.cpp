@@ -75,6 +75,8 @@ void checkGrid(const ui::DbGrid& grid, QStringList& cut)
         const ui::GridColumn& definition = model.column(column);
         const QString name = where(grid) + QLatin1Char('.') + (definition.name.isEmpty() ? definition.fieldName : definition.name);
         const int width = view->columnWidth(column);
+        if (width > view->viewport()->width())
+            cut << name + QStringLiteral(" wider than its grid");
         const QString caption = model.headerData(column, Qt::Horizontal).toString();
         int titleRoom = width - titleMargins;
         if (!model.headerData(column, Qt::Horizontal, Qt::DecorationRole).isNull())
@@ -89,7 +91,9 @@ void checkGrid(const ui::DbGrid& grid, QStringList& cut)
                 cut << name + QStringLiteral(" button: ") + definition.caption;
             continue;
         }
-        for (int row = 0; row < model.rowCount(); ++row) {
+        const int lastShown = view->rowAt(view->viewport()->height() - 1);
+        const int last = lastShown < 0 ? model.rowCount() - 1 : lastShown;
+        for (int row = std::max(0, view->rowAt(0)); row <= last; ++row) {
             const QModelIndex index = model.index(row, column);
             const QString text = index.data().toString();
             if (text.isEmpty() || !keepsWhole(model, index))

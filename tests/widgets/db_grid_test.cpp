@@ -278,18 +278,18 @@ protected:
     void SetUp() override
     {
         DbGridTest::SetUp();
-        botao_ = grid_->addColumn({.name = "colBotao", .caption = "...", .width = 22, .button = true});
+        button_ = grid_->addColumn({.name = "colButton", .caption = "...", .width = 22, .button = true});
     }
 
-    int botao_ = -1;
+    int button_ = -1;
 };
 
 TEST_F(DbGridButton, ClickOnAButtonReportsItsColumnOnTheRowItMovedTo)
 {
     QSignalSpy clicked(grid_, &ui::DbGrid::buttonClicked);
-    click(1, botao_);
+    click(1, button_);
     ASSERT_EQ(clicked.count(), 1);
-    EXPECT_EQ(clicked.at(0).at(0).toInt(), botao_);
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), button_);
     EXPECT_EQ(items_.currentRow(), 1);
     EXPECT_EQ(items_.state(), db::State::Browse);
     QTest::keyClick(view(), Qt::Key_Space);
@@ -298,10 +298,10 @@ TEST_F(DbGridButton, ClickOnAButtonReportsItsColumnOnTheRowItMovedTo)
 
 TEST_F(DbGridButton, ShowsItsCaptionOnTheButtonsAndAnEmptyTitle)
 {
-    EXPECT_EQ(grid_->model()->headerData(botao_, Qt::Horizontal), QVariant(QString()));
-    EXPECT_EQ(grid_->column(botao_).caption, QString("..."));
-    EXPECT_EQ(view()->columnWidth(botao_), 22);
-    EXPECT_FALSE(cell(0, botao_).flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(grid_->model()->headerData(button_, Qt::Horizontal), QVariant(QString()));
+    EXPECT_EQ(grid_->column(button_).caption, QString("..."));
+    EXPECT_EQ(view()->columnWidth(button_), 22);
+    EXPECT_FALSE(cell(0, button_).flags() & Qt::ItemIsEditable);
     // The empty value of the last row draws a blank cell; the button draws a bevel and its text.
     const auto colours = [this](const QModelIndex& index) {
         const QImage image = view()->viewport()->grab(view()->visualRect(index).adjusted(0, 0, -1, -1)).toImage();
@@ -312,7 +312,7 @@ TEST_F(DbGridButton, ShowsItsCaptionOnTheButtonsAndAnEmptyTitle)
         return seen.size();
     };
     EXPECT_EQ(colours(cell(2, Frete)), 1);
-    EXPECT_GT(colours(cell(2, botao_)), 3);
+    EXPECT_GT(colours(cell(2, button_)), 3);
 }
 
 TEST_F(DbGridButton, ButtonOnARowTheGridCannotMoveToIsNotClicked)
@@ -321,7 +321,7 @@ TEST_F(DbGridButton, ButtonOnARowTheGridCannotMoveToIsNotClicked)
     typeInto(0, Preco, "5");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QSignalSpy clicked(grid_, &ui::DbGrid::buttonClicked);
-    click(2, botao_);
+    click(2, button_);
     EXPECT_EQ(clicked.count(), 0);
     EXPECT_EQ(items_.currentRow(), 0);
     EXPECT_EQ(errors_, QStringList{"Preço inválido"});

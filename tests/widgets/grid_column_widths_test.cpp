@@ -16,11 +16,11 @@ using widgettest::WidgetTest;
 
 class GridWidths : public WidgetTest {
 protected:
-    ui::DbGrid* grid(std::initializer_list<ui::GridColumn> columns, int width = 600)
+    ui::DbGrid* grid(std::initializer_list<ui::GridColumn> columns, int width = 600, int height = 300)
     {
         auto* g = add<ui::DbGrid>();
         g->setObjectName("grade");
-        g->setGeometry(0, 0, width, 300);
+        g->setGeometry(0, 0, width, height);
         for (const ui::GridColumn& column : columns)
             g->addColumn(column);
         g->setQuery(&items_);
@@ -72,6 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                       items.fieldByName("preco").setValue(987654321.5);
                   }}));
 
+TEST_F(GridWidths, ColumnGrowsForANumberScrolledIntoSight)
+{
+    exec("update item set preco = 987654321.5 where id = 3");
+    ui::DbGrid* g = grid({{.caption = "P", .fieldName = "preco", .width = 60, .displayFormat = ",0.00"}}, 200, 70);
+    const int lastInSight = g->view()->rowAt(g->view()->viewport()->height() - 1);
+    ASSERT_TRUE(lastInSight == 0 || lastInSight == 1) << "the last row is out of sight";
+    const int before = g->view()->columnWidth(0);
+    g->view()->scrollToBottom();
+    EXPECT_GT(g->view()->columnWidth(0), before);
+    EXPECT_EQ(testsupport::cutTexts(window_), QStringList());
+}
+
 // The readability checks of the screens stand on this.
 TEST_F(GridWidths, ColumnNarrowedByHandIsFoundCut)
 {
@@ -97,19 +109,21 @@ TEST_F(GridWidths, FittedColumnsShareTheWidthInProportionNoneNarrowerThanItsCont
 {
     ui::DbGrid* g = grid({{.caption = "Nome", .fieldName = "nome", .width = 100},
                           {.caption = "Preço", .fieldName = "preco", .width = 50, .displayFormat = ",0.0000"},
-                          {.caption = "Frete", .fieldName = "frete", .width = 50}},
+                          {.caption = "Frete", .fieldName = "frete", .width = 50},
+                          {.caption = "...", .width = 22, .button = true}},
                          400);
     g->setFitColumnsToWidth(true);
     const QTableView* view = g->view();
     EXPECT_EQ(sum(*g), view->viewport()->width());
     EXPECT_NEAR(view->columnWidth(0), 2 * view->columnWidth(2), 2);
+    EXPECT_EQ(view->columnWidth(3), 22) << "a button keeps its width";
 
     g->resize(150, 300);  // "1.234,5000" needs more than a quarter of it
     EXPECT_EQ(sum(*g), view->viewport()->width());
     EXPECT_GT(view->columnWidth(1), view->columnWidth(2));
     EXPECT_EQ(testsupport::cutTexts(window_), QStringList());
 
-    g->resize(60, 300);  // not even the contents fit: the grid scrolls sideways
+    g->resize(100, 300);  // not even the contents fit: the grid scrolls sideways
     EXPECT_GT(sum(*g), view->viewport()->width());
     EXPECT_EQ(testsupport::cutTexts(window_), QStringList());
 }

@@ -7,6 +7,7 @@
 #include "query_model.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -27,6 +28,7 @@ DbGrid::DbGrid(QWidget* parent)
     footer_->hide();
     setFocusProxy(view_);
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, &DbGrid::titleClicked);
+    connect(sizer_, &GridColumnSizer::neededWidthChanged, this, &DbGrid::neededWidthChanged);
     connect(view_->gridDelegate(), &GridDelegate::buttonClicked, this, [this](const QModelIndex& index) { emit buttonClicked(index.column()); });
 }
 
@@ -114,6 +116,19 @@ void DbGrid::setFooterVisible(bool visible)
 }
 
 void DbGrid::setFitColumnsToWidth(bool fit) { sizer_->setFitToWidth(fit); }
+
+int DbGrid::neededWidth() const { return sizer_->neededWidth(); }
+
+void DbGrid::scrollRowsWith(DbGrid& leader)
+{
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar* own = view_->verticalScrollBar();
+    QScrollBar* leaders = leader.view()->verticalScrollBar();
+    connect(leaders, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+    connect(own, &QScrollBar::valueChanged, leaders, &QScrollBar::setValue);
+    own->setValue(leaders->value());
+    sizer_->layOut();
+}
 
 bool DbGrid::isFooterVisible() const { return !footer_->isHidden(); }
 

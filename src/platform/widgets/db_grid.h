@@ -63,6 +63,11 @@ public:
     // The visible columns share the grid's width in proportion to their widths, none narrower
     // than its content.
     void setFitColumnsToWidth(bool fit);
+    // The narrowest the grid may be with every shown column whole.
+    int neededWidth() const;
+    // Its rows scroll with the leader's (a grid over the same query), either way; its own
+    // vertical scroll bar is hidden.
+    void scrollRowsWith(DbGrid& leader);
 
     // The footer is hidden until shown.
     void setFooterVisible(bool visible);
@@ -76,6 +81,7 @@ signals:
     void titleClicked(int column);
     // The button of a button column was clicked on the current row.
     void buttonClicked(int column);
+    void neededWidthChanged(int width);
 
 private:
     void updateColumn(int index, const std::function<void(GridColumn&)>& change);

@@ -6,40 +6,49 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QStyleOptionHeader>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
 GridColumnSizer::GridColumnSizer(GridView* view, QueryModel* model, GridFooter* footer)
     : QObject(view), view_(view), model_(model), footer_(footer)
 {
-    connect(model_, &QueryModel::modelReset, this, [this] { measure(); });
+    connect(model_, &QueryModel::modelReset, this, [this] {
+        cells_.assign(model_->columnCount(), 0);
+        measure();
+        fresh_ = true;
+        measureLater();
+    });
     connect(model_, &QueryModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
-        measureRows(first, last);
-        layOut();
+        if (measureRows(first, last))
+            layOut();
     });
     connect(model_, &QueryModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
-        measureRows(from.row(), to.row());
-        layOut();
+        if (measureRows(from.row(), to.row()))
+            layOut();
     });
     // A new column starts at the width it was given, or wider when its content asks for it.
     connect(model_, &QueryModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
         cells_.insert(cells_.begin() + first, last - first + 1, 0);
+        footers_.insert(footers_.begin() + std::min<int>(first, static_cast<int>(footers_.size())), last - first + 1, 0);
         measureRows(0, model_->rowCount() - 1);
-        measureTitles();
+        measureCaptions();
         for (int column = first; column <= last; ++column)
             view_->setColumnWidth(column, std::max(model_->column(column).width, neededWidth(column)));
         layOut();
     });
     connect(model_, &QueryModel::headerDataChanged, this, [this] {
-        measureTitles();
+        measureCaptions();
         layOut();
     });
-    connect(model_, &QueryModel::footersChanged, this, [this] {
-        measureTitles();
-        layOut();
+    connect(model_, &QueryModel::footersChanged, this, &GridColumnSizer::measureLater);
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (measureRows(0, model_->rowCount() - 1))
+            layOut();
     });
     view_->installEventFilter(this);
     view_->viewport()->installEventFilter(this);
@@ -54,7 +63,18 @@ void GridColumnSizer::setFitToWidth(bool fit)
 int GridColumnSizer::neededWidth(int column) const
 {
     const auto at = [column](const std::vector<int>& widths) { return column < static_cast<int>(widths.size()) ? widths[column] : 0; };
-    return std::max(at(cells_), at(titles_));
+    return std::max({at(cells_), at(captions_), at(footers_)});
+}
+
+int GridColumnSizer::neededWidth() const
+{
+    int width = 2 * view_->frameWidth();
+    if (view_->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_->verticalScrollBar());
+    for (int column = 0; column < model_->columnCount(); ++column)
+        if (!view_->isColumnHidden(column))
+            width += neededWidth(column);
+    return width;
 }
 
 bool GridColumnSizer::keepsWhole(int column) const
@@ -92,29 +112,66 @@ int GridColumnSizer::captionWidth(int column) const
 
 void GridColumnSizer::measure()
 {
-    cells_.assign(model_->columnCount(), 0);
     measureRows(0, model_->rowCount() - 1);
-    measureTitles();
+    measureCaptions();
+    measureFooters();
     layOut();
 }
 
-void GridColumnSizer::measureRows(int first, int last)
+void GridColumnSizer::measureLater()
+{
+    if (measurePosted_)
+        return;
+    measurePosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            measurePosted_ = false;
+            if (std::exchange(fresh_, false))
+                cells_.assign(model_->columnCount(), 0);
+            measure();
+        },
+        Qt::QueuedConnection);
+}
+
+bool GridColumnSizer::measureRows(int first, int last)
 {
     cells_.resize(model_->columnCount(), 0);
+    const int height = view_->viewport()->height();
+    if (model_->rowCount() == 0 || height <= 0)
+        return false;
+    const int lastShown = view_->rowAt(height - 1);
+    first = std::max(first, std::max(0, view_->rowAt(0)));
+    last = std::min(last, lastShown < 0 ? model_->rowCount() - 1 : lastShown);
+    bool grew = false;
     for (int column = 0; column < model_->columnCount(); ++column) {
         if (!keepsWhole(column))
             continue;
-        for (int row = std::max(first, 0); row <= last && row < model_->rowCount(); ++row)
-            cells_[column] = std::max(cells_[column], view_->cellWidthHint(model_->index(row, column)));
+        for (int row = first; row <= last; ++row) {
+            const int width = view_->cellWidthHint(model_->index(row, column));
+            if (width > cells_[column]) {
+                cells_[column] = width;
+                grew = true;
+            }
+        }
     }
+    return grew;
 }
 
-void GridColumnSizer::measureTitles()
+void GridColumnSizer::measureCaptions()
 {
-    titles_.assign(model_->columnCount(), 0);
-    const bool footer = !footer_->isHidden();
+    captions_.assign(model_->columnCount(), 0);
     for (int column = 0; column < model_->columnCount(); ++column)
-        titles_[column] = std::max(captionWidth(column), footer ? footer_->widthHint(column) : 0);
+        captions_[column] = captionWidth(column);
+}
+
+void GridColumnSizer::measureFooters()
+{
+    footers_.assign(model_->columnCount(), 0);
+    if (footer_->isHidden())
+        return;
+    for (int column = 0; column < model_->columnCount(); ++column)
+        footers_[column] = footer_->widthHint(column);
 }
 
 void GridColumnSizer::layOut()
@@ -122,6 +179,8 @@ void GridColumnSizer::layOut()
     if (layingOut_)
         return;
     const QScopedValueRollback<bool> layingOut(layingOut_, true);
+    if (const int needed = neededWidth(); needed != neededWidth_)
+        emit neededWidthChanged(neededWidth_ = needed);
     if (fit_) {
         fitToWidth();
         return;
@@ -131,9 +190,9 @@ void GridColumnSizer::layOut()
             view_->setColumnWidth(column, neededWidth(column));
 }
 
-// Columns whose share would be narrower than their content take their content's width; the
-// others share the room left in proportion to the widths given, the last one taking what the
-// rounding leaves.
+// Button columns keep the width given, and columns whose share would be narrower than their
+// content take their content's width; the others share the room left in proportion to the widths
+// given, the last one taking what the rounding leaves.
 void GridColumnSizer::fitToWidth()
 {
     std::vector<int> shown;
@@ -144,8 +203,15 @@ void GridColumnSizer::fitToWidth()
     std::vector<bool> fixed(model_->columnCount(), false);
     long long room = view_->viewport()->width();
     long long given = 0;
-    for (int column : shown)
+    for (int column : shown) {
         given += std::max(1, model_->column(column).width);
+        if (model_->column(column).button) {
+            fixed[column] = true;
+            widths[column] = std::max(model_->column(column).width, neededWidth(column));
+            room -= widths[column];
+            given -= std::max(1, model_->column(column).width);
+        }
+    }
     for (bool changed = true; changed;) {
         changed = false;
         for (int column : shown) {
@@ -177,10 +243,13 @@ void GridColumnSizer::fitToWidth()
 
 bool GridColumnSizer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+    if (watched == view_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+        cells_.assign(model_->columnCount(), 0);
         measure();
-    else if (watched == view_->viewport() && event->type() == QEvent::Resize && fit_)
-        layOut();
+    } else if (watched == view_->viewport() && event->type() == QEvent::Resize) {
+        if (measureRows(0, model_->rowCount() - 1) || fit_)
+            layOut();
+    }
     return false;
 }
 
