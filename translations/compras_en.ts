@@ -1074,5 +1074,9 @@
         <source>Pag.:</source>
         <translation>Page:</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. Feche a tela e entre novamente.</source>
+        <translation>The connection to the database was lost. Close the screen and open it again.</translation>
+    </message>
 </context>
 </TS>

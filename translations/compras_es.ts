@@ -1074,5 +1074,9 @@
         <source>Pag.:</source>
         <translation>Pág.:</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. Feche a tela e entre novamente.</source>
+        <translation>Se perdió la conexión con la base de datos. Cierre la pantalla y entre nuevamente.</translation>
+    </message>
 </context>
 </TS>

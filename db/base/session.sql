@@ -1,20 +1,13 @@
 -- Identifies the current database session: backend pid and its start time, so that a later
--- session that happens to reuse the pid never sees rows of a dead one.
+-- session that happens to reuse the pid never sees rows of a dead one. Both come from the
+-- backend itself on every call, never from a setting: a session cannot pass itself off as
+-- another. The search path is fixed so that no object of the caller's choosing takes part.
 CREATE FUNCTION kolmo.sessao_atual() RETURNS text
-  LANGUAGE plpgsql STABLE PARALLEL RESTRICTED
+  LANGUAGE sql STABLE PARALLEL RESTRICTED
+  SET search_path = pg_catalog, pg_temp
   AS $$
-DECLARE
-  v_sessao text := NULLIF(current_setting('kolmo.id_sessao', true), '');
-BEGIN
-  IF v_sessao IS NULL THEN
-    SELECT pg_backend_pid()::text || '@' || extract(epoch FROM a.backend_start)::text
-      INTO v_sessao
-      FROM pg_stat_activity a
-     WHERE a.pid = pg_backend_pid();
-    PERFORM set_config('kolmo.id_sessao', v_sessao, false);
-  END IF;
-  RETURN v_sessao;
-END
+  SELECT pg_backend_pid()::text || '@' || extract(epoch FROM a.backend_start)::text
+    FROM pg_stat_get_activity(pg_backend_pid()) a
 $$;
 
 -- Session hand-over rows: written by the host program on its connection, read and deleted by
@@ -31,7 +24,7 @@ CREATE INDEX kolmo_session_sessao_sessao ON kolmo.kolmo_session_sessao (sessao);
 CREATE VIEW kolmo.kolmo_session AS
   SELECT name, c_value, n_value
     FROM kolmo.kolmo_session_sessao
-   WHERE sessao = kolmo.sessao_atual();
+   WHERE sessao = (SELECT kolmo.sessao_atual());
 
 -- Key lists: many values passed into one statement, private to the session in the same way.
 CREATE UNLOGGED TABLE kolmo.clausula_in_sessao (
@@ -46,4 +39,14 @@ CREATE INDEX clausula_in_sessao_chave ON kolmo.clausula_in_sessao (sessao, chave
 CREATE VIEW kolmo.clausula_in AS
   SELECT chave, numero, data, caracter
     FROM kolmo.clausula_in_sessao
-   WHERE sessao = kolmo.sessao_atual();
+   WHERE sessao = (SELECT kolmo.sessao_atual());
+
+-- The views above are the way in; an application user who goes to the tables themselves still
+-- reaches only the rows of its own session.
+ALTER TABLE kolmo.kolmo_session_sessao ENABLE ROW LEVEL SECURITY;
+CREATE POLICY sessao_propria ON kolmo.kolmo_session_sessao
+  USING (sessao = (SELECT kolmo.sessao_atual()));
+
+ALTER TABLE kolmo.clausula_in_sessao ENABLE ROW LEVEL SECURITY;
+CREATE POLICY sessao_propria ON kolmo.clausula_in_sessao
+  USING (sessao = (SELECT kolmo.sessao_atual()));

@@ -1,5 +1,6 @@
 #include "filtro_global.h"
 
+#include "platform/display_format.h"
 #include "platform/errors.h"
 #include "platform/gui/action_guard.h"
 #include "platform/gui/dialog_service.h"
@@ -13,7 +14,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -29,12 +29,6 @@ QString literal(const QString& text)
 }
 
 QString quoted(const QString& field) { return QLatin1Char('"') + field + QLatin1Char('"'); }
-
-bool isNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    return number.match(text).hasMatch();
-}
 
 // A value asked in an input box titled with the question; empty when cancelled.
 QString pedeValor(const QString& titulo) { return platform::dialogs().inputBox(titulo, titulo, {}).value_or(QString()); }
@@ -278,8 +272,10 @@ void TF_FiltroGlobal::inserePeriodo()
     acrescenta(QLatin1Char(' ') + quoted(campo) + QStringLiteral(" BETWEEN ") + de + QStringLiteral(" AND ") + ate);
 }
 
-// Text as a literal, a date as TO_DATE, a number as typed; anything else typed for a number is
-// quoted too, so that it stays one value (the database then refuses it).
+// Text as a literal, a date as TO_DATE, a number as the database writes it ("1.234,5" goes as
+// 1234.5); a text written as a number that is none ("1.2.3", "NaN") stops here with a message.
+// Anything else typed for a number is quoted, so that it stays one value (the database then
+// refuses it).
 QString TF_FiltroGlobal::formataValor(const QString& campo, const QString& valor) const
 {
     const db::Field* field = MTable->findField(campo);
@@ -292,8 +288,14 @@ QString TF_FiltroGlobal::formataValor(const QString& campo, const QString& valor
         }
         return QStringLiteral("TO_DATE('") + data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("', 'DD-MM-YYYY')");
     }
-    if (type != db::DataType::String && isNumber(valor.trimmed()))
-        return valor.trimmed();
+    if (type != db::DataType::String && platform::writtenAsNumber(valor)) {
+        const std::optional<double> numero = platform::parseNumber(valor);
+        if (!numero) {
+            platform::showMessage(platform::invalidNumberMessage(valor), platform::MessageIcon::Error);
+            throw platform::SilentAbort();
+        }
+        return db::valueToText(*numero);
+    }
     return literal(valor);
 }
 

@@ -2,6 +2,7 @@
 
 #include "criterios.h"
 #include "marcadores_sql.h"
+#include "platform/display_format.h"
 #include "platform/errors.h"
 #include "platform/gui/action_guard.h"
 #include "platform/gui/dialog_service.h"
@@ -73,6 +74,8 @@ QString conectorSql(const QString& conector)
     return conector;
 }
 
+bool numerico(db::DataType tipo) { return tipo == db::DataType::Float || tipo == db::DataType::Integer; }
+
 // The WHERE part built from the criteria rows, one row at a time: its lines and the parameters
 // that carry the values, named apart from the names the statement uses already.
 class ClausulaWhere {
@@ -128,6 +131,15 @@ private:
                 throw platform::SilentAbort();
             }
             param.setAsDate(data);
+        } else if (numerico(tipo) && platform::writtenAsNumber(texto)) {
+            // Read here rather than by the server, which would take "NaN" and refuse "1,5"; the
+            // server gets the number in its own notation, still untyped, as the field's type.
+            const std::optional<double> numero = platform::parseNumber(texto);
+            if (!numero) {
+                platform::showMessage(platform::invalidNumberMessage(texto), platform::MessageIcon::Error);
+                throw platform::SilentAbort();
+            }
+            param.setAsString(db::valueToText(*numero));
         } else {
             // Untyped text: the server reads it as the field's type.
             param.setAsString(texto);

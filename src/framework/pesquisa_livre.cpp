@@ -58,6 +58,21 @@ const DefinicaoOperador& definicao(PesquisaLivre::Operador operador) { return kO
 // The operators that compare texts with LIKE; the others compare values.
 bool comparaTextos(PesquisaLivre::Operador operador) { return qstrcmp(definicao(operador).comparacao, "LIKE") == 0; }
 
+// The user's text inside a LIKE pattern, searched as typed: "%" and "_" are no wildcards there, and
+// a backslash is no escape. The backslash is LIKE's escape character in PostgreSQL unless a
+// statement names another, so the statement needs no ESCAPE clause.
+QString semCoringas(const QString& texto)
+{
+    QString escapado;
+    escapado.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            escapado += u'\\';
+        escapado += c;
+    }
+    return escapado;
+}
+
 }  // namespace
 
 const QString PesquisaLivre::kParametro = QStringLiteral("valor_pesquisa_global");
@@ -65,8 +80,9 @@ const QString PesquisaLivre::kParametro = QStringLiteral("valor_pesquisa_global"
 PesquisaLivre::Condicao PesquisaLivre::Predicado(Operador operador, const QString& Valor)
 {
     const DefinicaoOperador& d = definicao(operador);
+    const QString valor = comparaTextos(operador) ? semCoringas(Valor) : Valor;
     return {QLatin1String(d.comparacao) + QStringLiteral(" :") + kParametro,
-            QLatin1String(d.antes) + Valor + QLatin1String(d.depois)};
+            QLatin1String(d.antes) + valor + QLatin1String(d.depois)};
 }
 
 PesquisaLivre::PesquisaLivre(std::initializer_list<Operador> operadores, QWidget* parent) : PesquisaDialog(parent)

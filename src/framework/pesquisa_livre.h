@@ -24,7 +24,8 @@ public:
     enum class Operador { Contendo, Iniciado, Finalizado, Igual, Menor, MenorOuIgual, Maior, MaiorOuIgual, Diferente };
 
     // The condition for an operator and a value: the SQL after the column, comparing it with the
-    // parameter named by kParametro, and the parameter's value.
+    // parameter named by kParametro, and the parameter's value. For the LIKE operators the value
+    // is searched as typed, its "%", "_" and backslashes escaped between the operator's own wildcards.
     struct Condicao {
         QString sql;
         QString valor;

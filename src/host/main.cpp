@@ -12,6 +12,26 @@
 #include <cstdio>
 #include <libpq-fe.h>
 
+namespace {
+
+// Whether a connection string names a password, in either of libpq's forms (key=value or URI).
+// A string libpq cannot read is refused when it mentions a password at all, and otherwise left
+// for the connection to report.
+bool carriesPassword(const QString& conninfo)
+{
+    PQconninfoOption* options = PQconninfoParse(conninfo.toUtf8().constData(), nullptr);
+    if (!options)
+        return conninfo.contains(QLatin1String("password"), Qt::CaseInsensitive);
+    bool found = false;
+    for (const PQconninfoOption* option = options; option->keyword; ++option)
+        if (qstrcmp(option->keyword, "password") == 0 && option->val)
+            found = true;
+    PQconninfoFree(options);
+    return found;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -19,7 +39,11 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Opens the purchasing screen on a database."));
     parser.addHelpOption();
-    const QCommandLineOption conn(QStringLiteral("conn"), QStringLiteral("libpq connection string"), QStringLiteral("conninfo"));
+    const QCommandLineOption conn(QStringLiteral("conn"),
+                                  QStringLiteral("libpq connection string, without a password: other local users can read "
+                                                 "the command line. Give the password in PGPASSWORD or in a password file "
+                                                 "(PGPASSFILE, by default ~/.pgpass)."),
+                                  QStringLiteral("conninfo"));
     const QCommandLineOption library(QStringLiteral("library"), QStringLiteral("the module library"), QStringLiteral("path"),
                                      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libcompras_suprimentos.so")));
     const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English"), QStringLiteral("n"), QStringLiteral("1"));
@@ -31,6 +55,12 @@ int main(int argc, char** argv)
     parser.addOptions({conn, library, language, company, modeless, png, open});
     parser.process(app);
 
+    if (carriesPassword(parser.value(conn))) {
+        std::fprintf(stderr, "%s: --conn must not carry a password, other local users can read the command line; "
+                             "give it in PGPASSWORD or in a password file (PGPASSFILE, by default ~/.pgpass)\n",
+                     qPrintable(QCoreApplication::applicationName()));
+        return 2;
+    }
     PGconn* connection = PQconnectdb(parser.value(conn).toUtf8().constData());
     if (PQstatus(connection) != CONNECTION_OK) {
         std::fprintf(stderr, "%s", PQerrorMessage(connection));

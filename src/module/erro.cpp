@@ -25,6 +25,24 @@ QString mensagemDoErro(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
+namespace {
+
+// A lost connection is recognised from the raw text alone: the database that would translate
+// it is the one that is gone. SQLSTATE class 08 (connection exception), the server ending the
+// session (57P01 to 57P03), or libpq's own words when no server message came.
+bool conexaoPerdida(const QString& mensagem)
+{
+    const QString estado = mensagem.left(6);
+    if (estado.size() == 6 && estado.endsWith(QLatin1Char(':'))
+        && (estado.startsWith(QLatin1String("08")) || estado == QLatin1String("57P01:")
+            || estado == QLatin1String("57P02:") || estado == QLatin1String("57P03:")))
+        return true;
+    return mensagem.contains(QLatin1String("no connection to the server"))
+           || mensagem.contains(QLatin1String("server closed the connection"));
+}
+
+}  // namespace
+
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
     setObjectName(QStringLiteral("F_Erro"));
@@ -75,11 +93,17 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt
 void TF_Erro::Translate(QObject*, const std::exception& error)
 {
     const QString mensagem = mensagemDoErro(error);
-    if (mensagem.contains(QLatin1String("CTB_ONLINE"))) {
+    const bool perdida = conexaoPerdida(mensagem);
+    if (!perdida && mensagem.contains(QLatin1String("CTB_ONLINE"))) {
         mostraInconsistencias();
         return;
     }
     sMensagemTecnica = mensagem;
+    if (perdida) {
+        Memo1->setPlainText(Framework::tr("A conexão com o banco de dados foi perdida. Feche a tela e entre novamente."));
+        platform::dialogs().exec(*this);
+        return;
+    }
     db::Query query;
     query.setSqlText(QStringLiteral("select kolmo.pkg_erro__mensagem_erro(:1) mensagem from dual"));
     query.paramByName(QStringLiteral("1")).setAsString(mensagem);

@@ -1,6 +1,10 @@
 #include "display_format.h"
 
+#include "errors.h"
+
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -183,20 +187,56 @@ QString formatDateTime(const QString& format, const QDateTime& value)
     return out;
 }
 
-bool parseFloat(const QString& text, double* value)
+std::optional<double> parseNumber(const QString& text)
 {
+    // Either as the screens show numbers: a decimal comma, and dots only between whole groups of
+    // three digits ("1.234.567,89"); or as a machine writes them: one decimal point, an exponent
+    // ("1234.56", "1e-05"). A single dot without a comma ("1.234") reads as a decimal point.
+    static const QRegularExpression machine(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    static const QRegularExpression screen(
+        QStringLiteral("^[+-]?([0-9]*|[1-9][0-9]{0,2}(\\.[0-9]{3})+)(,[0-9]*)?$"));
     QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    if (t.contains(kDecimal)) {
+    if (!std::any_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    if (!machine.match(t).hasMatch()) {
+        if (!screen.match(t).hasMatch())
+            return std::nullopt;
         t.remove(kThousands);
         t.replace(kDecimal, u'.');
     }
     bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (ok && value)
-        *value = d;
-    return ok;
+    const double d = t.toDouble(&ok);  // C locale
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+bool writtenAsNumber(const QString& text)
+{
+    static const QRegularExpression asNumber(
+        QStringLiteral("^([0-9.,+_eExXoObB-]*|[+-]?(nan|inf|infinity))$"), QRegularExpression::CaseInsensitiveOption);
+    return asNumber.match(text.trimmed()).hasMatch();
+}
+
+bool parseFloat(const QString& text, double* value)
+{
+    const std::optional<double> number = parseNumber(text);
+    if (number && value)
+        *value = *number;
+    return number.has_value();
+}
+
+QString invalidNumberMessage(const QString& text)
+{
+    return QStringLiteral("Número inválido: \"%1\"").arg(text.trimmed());
+}
+
+double readNumber(const QString& text)
+{
+    const std::optional<double> number = parseNumber(text);
+    if (!number)
+        throw Error(invalidNumberMessage(text));
+    return *number;
 }
 
 }  // namespace platform

@@ -94,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FiltroCase{"DateAsTyped", {{"E", "validade", "IGUAL", "31/12/2024"}}, "1 4"},
                       FiltroCase{"ContendoOrEqual", {{"E", "descricao", "CONTENDO", "AR"}, {"OU", "codigo", "IGUAL", "5"}}, "1 3 5"},
                       FiltroCase{"IniciadoAndGreater", {{"E", "descricao", "INICIADO", "P"}, {"E", "saldo", "MAIOR", "15"}}, "2 5"},
-                      FiltroCase{"FinalizadoAndLessOrEqual", {{"E", "descricao", "FINALIZADO", "A"}, {"E", "saldo", "MENOR IGUAL", "5"}}, "4"}),
+                      FiltroCase{"FinalizadoAndLessOrEqual", {{"E", "descricao", "FINALIZADO", "A"}, {"E", "saldo", "MENOR IGUAL", "5"}}, "4"},
+                      FiltroCase{"DecimalCommaAndThousandGroups", {{"E", "saldo", "MAIOR", "7,5"}, {"E", "saldo", "MENOR", "1.000,5"}}, "1 2 5"},
+                      FiltroCase{"NegativeNumber", {{"E", "saldo", "MAIOR", "-12"}}, "1 2 4 5"},
+                      FiltroCase{"EntreDecimals", {{"E", "codigo", "ENTRE", "1,5", " 3,5 "}}, "2 3"},
+                      FiltroCase{"DentroNumbers", {{"E", "codigo", "DENTRO", "2, 4"}}, "2 4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FiltroGlobal2, EveryValueIsABoundParameter)
@@ -168,6 +172,46 @@ TEST_F(FiltroGlobal2, UnreadableDateIsRefusedBeforeTheDatabase)
     EXPECT_EQ(lista.MainTable->sql(), F_Produto5::kSelect);
     EXPECT_TRUE(lista.Q_Criterio_Filtro2.isEmpty());
 }
+
+struct NumeroRecusadoCase {
+    const char* name;
+    Criterio criterio;
+    const char* recusado;
+};
+
+class CriterionNumberThatDoesNotReadAsOne : public FiltroGlobal2, public ::testing::WithParamInterface<NumeroRecusadoCase> {};
+
+TEST_P(CriterionNumberThatDoesNotReadAsOne, IsRefusedBeforeTheDatabaseWithAMessage)
+{
+    const NumeroRecusadoCase& c = GetParam();
+    F_Produto5 lista;
+    lista.show();
+    dialogs.expectForm<TF_FiltroGlobal2>([&c](TF_FiltroGlobal2& filtro) {
+        filtra(filtro, {c.criterio});
+        EXPECT_TRUE(filtro.isVisible()) << "the dialog stays open to correct the value";
+        EXPECT_FALSE(filtro.OK);
+        filtro.B_Cancela->click();
+    });
+    dialogs.expectMessage(QString::fromUtf8("Número inválido: \"%1\"").arg(c.recusado), MessageIcon::Error);
+    lista.B_Filtro->click();
+    EXPECT_EQ(lista.MainTable->sql(), F_Produto5::kSelect);
+    EXPECT_TRUE(lista.Q_Criterio_Filtro2.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, CriterionNumberThatDoesNotReadAsOne,
+    ::testing::Values(NumeroRecusadoCase{"TwoDots", {"E", "saldo", "IGUAL", "1.2.3"}, "1.2.3"},
+                      NumeroRecusadoCase{"ShortThousandGroup", {"E", "saldo", "MAIOR", "1.2,3"}, "1.2,3"},
+                      NumeroRecusadoCase{"NaN", {"E", "saldo", "DIFERENTE", "NaN"}, "NaN"},
+                      NumeroRecusadoCase{"Infinity", {"E", "saldo", "MENOR", "Infinity"}, "Infinity"},
+                      NumeroRecusadoCase{"NegativeInf", {"E", "saldo", "MAIOR IGUAL", "-inf"}, "-inf"},
+                      NumeroRecusadoCase{"EntreEndingInNaN", {"E", "codigo", "ENTRE", "1", "nan"}, "nan"},
+                      NumeroRecusadoCase{"DentroItemWithTwoDots", {"E", "codigo", "DENTRO", "1, 2.5.6"}, "2.5.6"},
+                      NumeroRecusadoCase{"SignsOnly", {"E", "saldo", "MENOR IGUAL", "+-"}, "+-"},
+                      NumeroRecusadoCase{"Hexadecimal", {"E", "codigo", "IGUAL", "0x10"}, "0x10"},
+                      NumeroRecusadoCase{"UnderscoreGroups", {"E", "saldo", "MAIOR", "1_000"}, "1_000"},
+                      NumeroRecusadoCase{"Empty", {"E", "saldo", "IGUAL", " "}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FiltroGlobal2, QueryOwnParametersSurviveSuccessiveFilters)
 {

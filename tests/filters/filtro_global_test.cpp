@@ -234,7 +234,51 @@ INSTANTIATE_TEST_SUITE_P(
         BotaoCase{"DifferentNumber", "saldo", "SpeedButton6", {{"Diferente de", "10"}}, " \"saldo\" <> 10", "2 4 5"},
         BotaoCase{"DateThroughToDate", "validade", "SpeedButton3", {{"Valor igual a", "31/12/2024"}},
                   " \"validade\" = TO_DATE('31/12/2024', 'DD-MM-YYYY')", "1 4"},
-        BotaoCase{"Period", "codigo", "SpeedButton12", {{"Valor Inicial", "2"}, {"Valor Final", "3"}}, " \"codigo\" BETWEEN 2 AND 3", "2 3"}),
+        BotaoCase{"Period", "codigo", "SpeedButton12", {{"Valor Inicial", "2"}, {"Valor Final", "3"}}, " \"codigo\" BETWEEN 2 AND 3", "2 3"},
+        BotaoCase{"GreaterNumberWithADecimalComma", "saldo", "SpeedButton16", {{"Maior que", " 7,5 "}}, " \"saldo\" > 7.5", "1 2 5"},
+        BotaoCase{"LessNumberWithThousandGroups", "saldo", "SpeedButton14", {{"Menor que", "1.000,5"}}, " \"saldo\" < 1000.5", "1 2 4 5"},
+        BotaoCase{"NegativeNumber", "saldo", "SpeedButton16", {{"Maior que", "-12"}}, " \"saldo\" > -12", "1 2 4 5"},
+        BotaoCase{"PeriodOfDecimals", "codigo", "SpeedButton12", {{"Valor Inicial", "1,5"}, {"Valor Final", "3,5"}},
+                  " \"codigo\" BETWEEN 1.5 AND 3.5", "2 3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NumeroRecusadoCase {
+    const char* name;
+    const char* botao;
+    std::vector<std::pair<const char*, const char*>> respostas;  // prompt and typed value
+    const char* recusado;
+};
+
+class ButtonNumberThatDoesNotReadAsOne : public FiltroGlobal, public ::testing::WithParamInterface<NumeroRecusadoCase> {};
+
+TEST_P(ButtonNumberThatDoesNotReadAsOne, IsRefusedWithAMessageAndAddsNothing)
+{
+    const NumeroRecusadoCase& c = GetParam();
+    dialogs.expectForm<TF_FiltroGlobal>([&c](TF_FiltroGlobal& filtro) {
+        seleciona(filtro.ListFieldWhere, "saldo");
+        filtro.findChild<QToolButton*>(c.botao)->click();
+        EXPECT_EQ(filtro.MemoWhere->toPlainText(), QString());
+        filtro.B_Cancela->click();
+    });
+    for (const auto& [prompt, valor] : c.respostas)
+        dialogs.expectInput(prompt, QString(valor));
+    dialogs.expectMessage(QString::fromUtf8("Número inválido: \"%1\"").arg(c.recusado), MessageIcon::Error);
+    lista.B_Filtro->click();
+    EXPECT_EQ(codigos(lista.Q_Produto), QString("1 2 3 4 5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, ButtonNumberThatDoesNotReadAsOne,
+    ::testing::Values(NumeroRecusadoCase{"TwoDots", "SpeedButton3", {{"Valor igual a", "1.2.3"}}, "1.2.3"},
+                      NumeroRecusadoCase{"TwoCommas", "SpeedButton6", {{"Diferente de", "1,2,3"}}, "1,2,3"},
+                      NumeroRecusadoCase{"ShortThousandGroup", "SpeedButton16", {{"Maior que", "1.2,3"}}, "1.2,3"},
+                      NumeroRecusadoCase{"NaN", "SpeedButton3", {{"Valor igual a", "NaN"}}, "NaN"},
+                      NumeroRecusadoCase{"Infinity", "SpeedButton14", {{"Menor que", " Infinity "}}, "Infinity"},
+                      NumeroRecusadoCase{"NegativeInf", "SpeedButton16", {{"Maior que", "-inf"}}, "-inf"},
+                      NumeroRecusadoCase{"PeriodEndingInNaN", "SpeedButton12", {{"Valor Inicial", "1"}, {"Valor Final", "nan"}}, "nan"},
+                      NumeroRecusadoCase{"SignsOnly", "SpeedButton13", {{"Menor ou igual a", "+-"}}, "+-"},
+                      NumeroRecusadoCase{"Hexadecimal", "SpeedButton3", {{"Valor igual a", "0x10"}}, "0x10"},
+                      NumeroRecusadoCase{"UnderscoreGroups", "SpeedButton15", {{"Maior ou igual a", "1_000"}}, "1_000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FiltroGlobal, OperatorButtonsAddNothingWithoutAFieldOrAValue)

@@ -1,6 +1,8 @@
 #include "framework/pesquisa_global2.h"
 #include "framework/pesquisa_global5.h"
 #include "lookup_fixture.h"
+#include "platform/errors.h"
+#include "platform/gui/action_guard.h"
 #include "platform/widgets/db_grid.h"
 
 #include <QAction>
@@ -151,6 +153,95 @@ INSTANTIATE_TEST_SUITE_P(
                       OperadorCase{"Código", ">=", "RadioIdentico", "4", "4 12"},
                       OperadorCase{"Data", "Contendo", "RadioMaiuscula", "/06/2024", "2 3"},
                       OperadorCase{"Data", "=", "RadioIdentico", "01/06/2024", "2"}));
+
+// Materials whose names hold the characters LIKE gives a meaning to.
+class PesquisaLivreCaracteres : public PesquisaLivreTest, public ::testing::WithParamInterface<OperadorCase> {
+protected:
+    void SetUp() override
+    {
+        PesquisaLivreTest::SetUp();
+        exec("insert into material_pesquisa values (30, 'DESCONTO 50% OFF', null, 1), (31, 'DESCONTO 50 PCT OFF', null, 1),"
+             " (32, 'FIO_2', null, 1), (33, 'FIO 2', null, 1), (34, 'PASTA C:\\TEMP', null, 1), (35, 'PASTA C:TEMP', null, 1)");
+    }
+};
+
+TEST_P(PesquisaLivreCaracteres, PercentUnderscoreAndBackslashTypedAreSearchedLiterally)
+{
+    const OperadorCase& c = GetParam();
+    abre2([&c](PesquisaLivre& f) {
+        pesquisa(f, QString::fromUtf8(c.coluna), c.operador, c.modo, QString::fromUtf8(c.texto));
+        EXPECT_EQ(codigos(f.Query), QString(c.codigos));
+        f.B_Cancela->click();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CaracteresDoLike, PesquisaLivreCaracteres,
+    ::testing::Values(OperadorCase{"Descrição", "Contendo", "RadioMaiuscula", "%", "30"},
+                      OperadorCase{"Descrição", "Contendo", "RadioIdentico", "50%", "30"},
+                      OperadorCase{"Descrição", "Contendo", "RadioMinuscula", "%%", ""},
+                      OperadorCase{"Descrição", "Contendo", "RadioMaiuscula", "_", "32"},
+                      OperadorCase{"Descrição", "Contendo", "RadioMaiuscula", "o_2", "32"},
+                      OperadorCase{"Descrição", "Contendo", "RadioMaiuscula", "\\", "34"},
+                      OperadorCase{"Descrição", "Contendo", "RadioMaiuscula", "C:\\T", "34"},
+                      OperadorCase{"Descrição", "Contendo", "RadioMaiuscula", "\\%", ""},
+                      OperadorCase{"Descrição", "Iniciado", "RadioMaiuscula", "FIO_", "32"},
+                      OperadorCase{"Descrição", "Finalizado", "RadioMaiuscula", "_2", "32"},
+                      OperadorCase{"Código", "Contendo", "RadioMaiuscula", "3_", ""}));
+
+// A number typed for a numeric column compared as it is: the rows it selects, or the error the
+// search gives (the list then stays as it was).
+struct NumeroCase {
+    const char* texto;
+    const char* codigos;
+    const char* erro;
+};
+
+void PrintTo(const NumeroCase& c, std::ostream* os) { *os << '"' << c.texto << '"'; }
+
+class PesquisaLivreNumero : public PesquisaLivreTest, public ::testing::WithParamInterface<NumeroCase> {
+protected:
+    void SetUp() override
+    {
+        PesquisaLivreTest::SetUp();
+        anterior_ = platform::setExceptionHandler([this](QObject*, const std::exception& error) {
+            const auto* own = dynamic_cast<const platform::Error*>(&error);
+            erros_ << (own ? own->message() : QString::fromUtf8(error.what()));
+        });
+    }
+    void TearDown() override
+    {
+        platform::setExceptionHandler(anterior_);
+        PesquisaLivreTest::TearDown();
+    }
+
+    QStringList erros_;
+    platform::ExceptionHandler anterior_;
+};
+
+TEST_P(PesquisaLivreNumero, IsSearchedOnlyWhenItReadsAsOneNumber)
+{
+    const NumeroCase& c = GetParam();
+    abre2([this, &c](PesquisaLivre& f) {
+        pesquisa(f, "Código", ">=", "RadioIdentico", "4");
+        pesquisa(f, "Código", "=", "RadioIdentico", QString::fromUtf8(c.texto));
+        EXPECT_EQ(codigos(f.Query), QString(c.codigos));
+        EXPECT_EQ(erros_, c.erro ? QStringList{QString::fromUtf8(c.erro)} : QStringList());
+        f.B_Cancela->click();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AcceptedAndHostile, PesquisaLivreNumero,
+    ::testing::Values(NumeroCase{"12", "12", nullptr}, NumeroCase{"12,0", "12", nullptr},
+                      NumeroCase{" 4 ", "4", nullptr}, NumeroCase{"0.001,0", "4 12", "Número inválido: \"0.001,0\""},
+                      NumeroCase{"1.2.3", "4 12", "Número inválido: \"1.2.3\""},
+                      NumeroCase{"1,2,3", "4 12", "Número inválido: \"1,2,3\""},
+                      NumeroCase{"1.2", "", nullptr},
+                      NumeroCase{"NaN", "4 12", "Número inválido: \"NaN\""},
+                      NumeroCase{"inf", "4 12", "Número inválido: \"inf\""},
+                      NumeroCase{"-Infinity", "4 12", "Número inválido: \"-Infinity\""},
+                      NumeroCase{"doze", "4 12", "Número inválido: \"doze\""}));
 
 // Gives the text operators other names, as a translation of the screen does.
 class OutrosNomes : public QTranslator {

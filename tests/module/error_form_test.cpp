@@ -59,6 +59,58 @@ TEST_F(ErrorForm, EnterInTheMessageClosesTheWindow)
     QTest::mouseClick(&button, Qt::LeftButton);
 }
 
+const QString kConexaoPerdida = QStringLiteral("A conexão com o banco de dados foi perdida. Feche a tela e entre novamente.");
+
+TEST_F(ErrorForm, ALostConnectionIsShownInPortugueseWithTheRawTextInTheDetails)
+{
+    const QString pid = scalar("select pg_backend_pid()").toString();
+    auto administrator = testsupport::TestDatabase::instance().connect();
+    db::Query terminate;
+    terminate.setConnection(administrator.get());
+    terminate.setSqlText("select pg_terminate_backend(cast(:pid as integer), 60000)");
+    terminate.paramByName("pid").setAsString(pid);
+    terminate.open();
+    ASSERT_TRUE(terminate.field(0).value().toBool());
+
+    dialogs.expectForm<TF_Erro>([](TF_Erro& form) {
+        EXPECT_EQ(form.Memo1->toPlainText(), kConexaoPerdida);
+        EXPECT_TRUE(form.sMensagemTecnica.startsWith("08006: ")) << form.sMensagemTecnica.toStdString();
+        form.Copiarinformaestcnicas1->trigger();
+        EXPECT_TRUE(QApplication::clipboard()->text().endsWith("****** Mensagem Técnica ******\n" + form.sMensagemTecnica));
+    });
+    QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+// Recognised from the text alone: the database that would translate it is the one lost.
+TEST_F(ErrorForm, ConnectionLossIsRecognisedFromTheRawText)
+{
+    const struct {
+        const char* raw;
+        bool lost;
+    } cases[] = {
+        {"08006: FATAL:  terminating connection due to administrator command\nno connection to the server", true},
+        {"08006: server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally", true},
+        {"08003: no connection to the server", true},
+        {"08001: could not connect to server", true},
+        {"57P01: terminating connection due to administrator command", true},
+        {"no connection to the server", true},
+        {"23505: duplicate key value violates unique constraint \"material_teste_pkey\"\nCONSTRAINT: material_teste_pkey", false},
+        {"P0001: Cotação 080006 inexistente\nDETAIL: COTACAO_INEXISTENTE", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raw);
+        QPushButton failing;
+        QObject::connect(&failing, &QPushButton::clicked, &failing, [&failing, &c] {
+            platform::guard(&failing, [&c] { throw platform::Error(QString::fromUtf8(c.raw)); });
+        });
+        dialogs.expectForm<TF_Erro>([&c](TF_Erro& form) {
+            EXPECT_EQ(form.Memo1->toPlainText() == kConexaoPerdida, c.lost) << form.Memo1->toPlainText().toStdString();
+            EXPECT_EQ(form.sMensagemTecnica, QString::fromUtf8(c.raw));
+        });
+        QTest::mouseClick(&failing, Qt::LeftButton);
+    }
+}
+
 class AccountingInconsistencies : public ModuleTest {
 protected:
     void SetUp() override

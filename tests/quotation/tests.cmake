@@ -1,5 +1,6 @@
 add_test_program(quotation_tests
   demo_fixture.cpp
+  http_client_test.cpp
   http_test_server.cpp
   map_test.cpp
   material_grid_test.cpp

@@ -46,11 +46,12 @@ protected:
 TEST_F(WebLink, AppendsTheTokenWithoutItsFirstAndLastCharacterToThePortal)
 {
     parametros(servidor.url() + "/token?id=");
+    servidor.requireCredentials();
     servidor.answer(200, "\"a1b2c3\"");
     lista().LinkCotacaoWebFornecedor("4711");
     EXPECT_EQ(lista().URLcriptografado, QString("https://portal.exemplo/cotacao?t=a1b2c3"));
-    ASSERT_EQ(servidor.requests().size(), 1);
-    const QByteArray request = servidor.requests().first();
+    ASSERT_FALSE(servidor.requests().isEmpty());
+    const QByteArray request = servidor.requests().last();
     EXPECT_TRUE(request.startsWith("GET /token?id=4711 HTTP/1.1")) << request.toStdString();
     EXPECT_TRUE(request.contains("Authorization: Basic " + QByteArray("portal:segredo12345").toBase64())) << request.toStdString();
 }

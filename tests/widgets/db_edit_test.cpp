@@ -216,6 +216,56 @@ TEST_F(DbEditTest, TextThatIsNotANumberStopsThePostAndStaysInTheEditor)
     EXPECT_DOUBLE_EQ(stored("preco", 1).toDouble(), 1.23);
 }
 
+// A number typed into a numeric editor: what reaches the database, or the error that stops the
+// post (null when the text is a number).
+struct TypedNumberCase {
+    const char* typed;
+    double stored;
+    const char* error;
+};
+
+void PrintTo(const TypedNumberCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
+class TypedNumber : public DbEditTest, public ::testing::WithParamInterface<TypedNumberCase> {};
+
+TEST_P(TypedNumber, ReachesTheFieldOnlyWhenItReadsAsOneNumber)
+{
+    const TypedNumberCase& c = GetParam();
+    openItems();
+    ui::DbEdit* preco = editOn("preco");
+    focus(preco);
+    preco->clear();
+    QTest::keyClicks(preco, c.typed);
+    ASSERT_EQ(preco->text(), QString(c.typed));
+    if (!c.error) {
+        items_.post();
+        EXPECT_DOUBLE_EQ(stored("preco", 1).toDouble(), c.stored);
+        return;
+    }
+    try {
+        items_.post();
+        ADD_FAILURE() << "posted " << stored("preco", 1).toDouble();
+    } catch (const platform::Error& error) {
+        EXPECT_EQ(error.message(), QString::fromUtf8(c.error));
+    }
+    EXPECT_EQ(items_.state(), db::State::Edit);
+    EXPECT_EQ(preco->text(), QString(c.typed)) << "the text stays to be corrected";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AcceptedAndHostile, TypedNumber,
+    ::testing::Values(TypedNumberCase{"1234,56", 1234.56, nullptr}, TypedNumberCase{"1.234,56", 1234.56, nullptr},
+                      TypedNumberCase{"-12", -12, nullptr}, TypedNumberCase{"12,5", 12.5, nullptr},
+                      TypedNumberCase{"1.234.567", 1234567, nullptr},
+                      TypedNumberCase{"1.2.3", 0, "Número inválido: \"1.2.3\""},
+                      TypedNumberCase{"1,2,3", 0, "Número inválido: \"1,2,3\""},
+                      TypedNumberCase{"1.2,3", 0, "Número inválido: \"1.2,3\""},
+                      TypedNumberCase{"12.34,5", 0, "Número inválido: \"12.34,5\""},
+                      TypedNumberCase{"1,5.2", 0, "Número inválido: \"1,5.2\""},
+                      TypedNumberCase{"--1", 0, "Número inválido: \"--1\""},
+                      TypedNumberCase{"1-2", 0, "Número inválido: \"1-2\""},
+                      TypedNumberCase{"+-,", 0, "Número inválido: \"+-,\""}));
+
 TEST_F(DbEditTest, MemoTakesSeveralLinesAtThePost)
 {
     openItems();

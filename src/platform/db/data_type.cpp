@@ -1,5 +1,6 @@
 #include "data_type.h"
 
+#include "platform/display_format.h"
 #include "platform/errors.h"
 
 #include <QDateTime>
@@ -53,22 +54,14 @@ namespace {
 
 double toDouble(const QVariant& value)
 {
-    if (value.typeId() == QMetaType::QString) {
-        bool ok = false;
-        const QString text = value.toString().trimmed();
-        double d = text.toDouble(&ok);
-        if (!ok)  // typed with a decimal comma
-            d = QString(text).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok)
-            cannotConvert(value, "número");
-        return d;
-    }
+    if (value.typeId() == QMetaType::QString)
+        return platform::readNumber(value.toString());
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? 1 : 0;
     bool ok = false;
     const double d = value.toDouble(&ok);
     if (!ok)
-        cannotConvert(value, "número");
+        throw platform::Error(platform::invalidNumberMessage(value.toString()));
     return d;
 }
 

@@ -53,10 +53,7 @@ QVariant parseText(db::DataType type, const QString& text)
     case db::DataType::Integer: {
         if (text.trimmed().isEmpty())
             return {};
-        double number = 0;
-        if (!platform::parseFloat(text, &number))
-            throw platform::Error(QStringLiteral("'%1' não é um número válido").arg(text.trimmed()));
-        return number;
+        return platform::readNumber(text);
     }
     case db::DataType::Date:
     case db::DataType::DateTime: {
