@@ -123,17 +123,21 @@ void PrintTo(const OperadorCase& c, std::ostream* os)
     *os << c.coluna << ' ' << c.operador << ' ' << c.modo << " \"" << c.texto << '"';
 }
 
-class PesquisaLivreOperador : public PesquisaLivreTest, public ::testing::WithParamInterface<OperadorCase> {};
+class PesquisaLivreOperador : public PesquisaLivreTest, public ::testing::WithParamInterface<OperadorCase> {
+protected:
+    // Searches as the case says and compares the codes listed.
+    void confere()
+    {
+        const OperadorCase& c = GetParam();
+        abre2([&c](PesquisaLivre& f) {
+            pesquisa(f, QString::fromUtf8(c.coluna), c.operador, c.modo, QString::fromUtf8(c.texto));
+            EXPECT_EQ(codigos(f.Query), QString(c.codigos));
+            f.B_Cancela->click();
+        });
+    }
+};
 
-TEST_P(PesquisaLivreOperador, FindsTheRowsTheConditionDescribes)
-{
-    const OperadorCase& c = GetParam();
-    abre2([&c](PesquisaLivre& f) {
-        pesquisa(f, QString::fromUtf8(c.coluna), c.operador, c.modo, QString::fromUtf8(c.texto));
-        EXPECT_EQ(codigos(f.Query), QString(c.codigos));
-        f.B_Cancela->click();
-    });
-}
+TEST_P(PesquisaLivreOperador, FindsTheRowsTheConditionDescribes) { confere(); }
 
 INSTANTIATE_TEST_SUITE_P(
     OperadoresEModos, PesquisaLivreOperador,
@@ -155,25 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
                       OperadorCase{"Data", "=", "RadioIdentico", "01/06/2024", "2"}));
 
 // Materials whose names hold the characters LIKE gives a meaning to.
-class PesquisaLivreCaracteres : public PesquisaLivreTest, public ::testing::WithParamInterface<OperadorCase> {
+class PesquisaLivreCaracteres : public PesquisaLivreOperador {
 protected:
     void SetUp() override
     {
-        PesquisaLivreTest::SetUp();
+        PesquisaLivreOperador::SetUp();
         exec("insert into material_pesquisa values (30, 'DESCONTO 50% OFF', null, 1), (31, 'DESCONTO 50 PCT OFF', null, 1),"
              " (32, 'FIO_2', null, 1), (33, 'FIO 2', null, 1), (34, 'PASTA C:\\TEMP', null, 1), (35, 'PASTA C:TEMP', null, 1)");
     }
 };
 
-TEST_P(PesquisaLivreCaracteres, PercentUnderscoreAndBackslashTypedAreSearchedLiterally)
-{
-    const OperadorCase& c = GetParam();
-    abre2([&c](PesquisaLivre& f) {
-        pesquisa(f, QString::fromUtf8(c.coluna), c.operador, c.modo, QString::fromUtf8(c.texto));
-        EXPECT_EQ(codigos(f.Query), QString(c.codigos));
-        f.B_Cancela->click();
-    });
-}
+TEST_P(PesquisaLivreCaracteres, PercentUnderscoreAndBackslashTypedAreSearchedLiterally) { confere(); }
 
 INSTANTIATE_TEST_SUITE_P(
     CaracteresDoLike, PesquisaLivreCaracteres,
