@@ -3,6 +3,7 @@
 #include "filtro_global.h"
 #include "marcadores_sql.h"
 #include "platform/db/query.h"
+#include "platform/errors.h"
 #include "platform/gui/wait_cursor.h"
 #include "platform/widgets/db_grid.h"
 
@@ -62,17 +63,27 @@ void TF_EntryGrid2::filtra(const QString& condicao, bool oculto)
     filtro.Filtro(*MainTableFiltro, oculto, sql);
     if (sql.compare(anterior, Qt::CaseInsensitive) == 0)
         return;
-    ULTIMO_CRITERIO_Filtro = filtro.MemoWhere->toPlainText();
-    ULTIMO_ORDER_BY_Filtro = filtro.ordenacaoEscolhida();
-    if (oculto)
-        ULTIMA_CONDICAO_EXTRA = condicao;
     platform::WaitCursor wait;
     MainTableFiltro->setSqlText(sql);
     for (const db::Param& param : filtro.ParametersValues) {
         if (db::Param* target = MainTableFiltro->params().find(param.name()))
             target->assign(param);
     }
-    MainTableFiltro->open();
+    // The list now carries the user's criterion: this and every later reopen read it read-only.
+    MainTableFiltro->setReadOnlyOpen(true);
+    try {
+        MainTableFiltro->open();
+    } catch (const platform::Error&) {
+        // The criterion passed its test but the list refused it (a function that writes): the
+        // list goes back to the statement it showed.
+        MainTableFiltro->setSqlText(anterior);
+        MainTableFiltro->open();
+        throw;
+    }
+    ULTIMO_CRITERIO_Filtro = filtro.MemoWhere->toPlainText();
+    ULTIMO_ORDER_BY_Filtro = filtro.ordenacaoEscolhida();
+    if (oculto)
+        ULTIMA_CONDICAO_EXTRA = condicao;
 }
 
 void TF_EntryGrid2::OnCliqueTitulo(ui::DbGrid* grid, int column) { ordenaPorTitulo(grid, column, true); }

@@ -356,6 +356,8 @@ void TF_FiltroGlobal::montaFiltro()
     const QString orderBy = ordem.isEmpty() ? QString() : QStringLiteral("\n/* Clausula ORDER BY */ order by ") + ordem;
 
     Query1.setConnection(&MTable->connection());
+    // The criterion is free text: tried read-only, so it can narrow the list and nothing else.
+    Query1.setReadOnlyOpen(true);
     const QString nenhumaLinha = where.isEmpty() ? QStringLiteral(" where 1 = 0")
                                                  : QStringLiteral(" where ") + where + QStringLiteral(" and 1 = 0");
     Query1.setSqlText(base + nenhumaLinha + orderBy);

@@ -64,14 +64,21 @@ QStringList nomesDosOperadores()
     return nomes;
 }
 
-// "E" and "OU" in SQL; anything else as it is, for the test statement to refuse.
+// "E" and "OU" in SQL; anything else is refused as an error of the criterion.
 QString conectorSql(const QString& conector)
 {
     if (conector == QLatin1String("E"))
         return QStringLiteral("AND");
     if (conector == QLatin1String("OU"))
         return QStringLiteral("OR");
-    return conector;
+    throw platform::Error(QStringLiteral("Conector desconhecido: ") + conector);
+}
+
+// A field name as an SQL identifier: in double quotes, its own double quotes doubled, so that
+// whatever the field box holds stays one name.
+QString identificador(const QString& campo)
+{
+    return QLatin1Char('"') + QString(campo).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 bool numerico(db::DataType tipo) { return tipo == db::DataType::Float || tipo == db::DataType::Integer; }
@@ -110,7 +117,7 @@ public:
         const bool primeira = linhas.isEmpty();
         if (primeira)
             linhas << kMarcadorWhere << QStringLiteral("WHERE ");
-        linhas << (primeira ? QString() : conectorSql(conector)) + QStringLiteral("  \"") + campo + QStringLiteral("\" ")
+        linhas << (primeira ? QString() : conectorSql(conector)) + QStringLiteral("  ") + identificador(campo) + QLatin1Char(' ')
                       + QString::fromLatin1(operador->sql) + QLatin1Char(' ') + valores;
     }
 
@@ -278,6 +285,7 @@ void TF_FiltroGlobal2::B_OKClick()
                                 field ? field->dataType() : db::DataType::String);
         }
         QryTeste.setConnection(&tabela_->connection());
+        QryTeste.setReadOnlyOpen(true);
         QryTeste.setSql(cabeca + clausula.linhas
                         + QStringList{clausula.linhas.isEmpty() ? QStringLiteral("WHERE 1 = 0") : QStringLiteral("AND 1 = 0")});
         atribui(QryTeste, {&ParametersValues, &clausula.parametros});
@@ -287,9 +295,19 @@ void TF_FiltroGlobal2::B_OKClick()
         platform::showMessage(Framework::tr("Erro no Critério de Seleção!"), platform::MessageIcon::Error);
         throw platform::SilentAbort();
     }
+    const QStringList anterior = tabela_->sql();
     tabela_->setSql(cabeca + clausula.linhas + cauda);
     atribui(*tabela_, {&ParametersValues, &clausula.parametros});
-    tabela_->open();
+    // The list's criteria are read read-only, now and on every reopen.
+    tabela_->setReadOnlyOpen(true);
+    try {
+        tabela_->open();
+    } catch (const platform::Error&) {
+        tabela_->setSql(anterior);
+        atribui(*tabela_, {&ParametersValues});
+        tabela_->open();
+        throw;
+    }
     OK = true;
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include "processar_contabilizacao_inconsistencia.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "platform/errors.h"
 #include "platform/gui/dialog_service.h"
 #include "framework/translation.h"
@@ -119,11 +120,12 @@ void TF_Erro::mostraInconsistencias()
     query.setSqlText(QStringLiteral("CALL KOLMO_FIS.PKG_INCONSISTENCIA_CONTABIL__GRAVA_INCONSISTENCIA()"));
     query.execSql();
     const auto limpa = [&query] {
-        query.setSqlText(QStringLiteral("BEGIN;"
-                                        "  CALL KOLMO_FIS.PKG_INCONSISTENCIA_CONTABIL__ZERA_INCONSISTENCIA();"
-                                        "  DELETE FROM KOLMO_FIS.INCONSISTENCIA_CONTABILIZACAO;"
-                                        "COMMIT;"));
+        db::Transaction tx(query.connection());
+        query.setSqlText(QStringLiteral("CALL KOLMO_FIS.PKG_INCONSISTENCIA_CONTABIL__ZERA_INCONSISTENCIA()"));
         query.execSql();
+        query.setSqlText(QStringLiteral("DELETE FROM KOLMO_FIS.INCONSISTENCIA_CONTABILIZACAO"));
+        query.execSql();
+        tx.commit();
     };
     try {
         TF_ProcessarContabilizacaoInconsistencia form;

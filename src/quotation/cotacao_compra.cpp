@@ -328,6 +328,10 @@ void TF_CotacaoCompra::B_LocalizaClick()
 
 void TF_CotacaoCompra::DBLookupComboBox1CloseUp()
 {
+    // Closing the screen hides the box's list too: nothing to read again then (after a lost
+    // connection it would only repeat the error).
+    if (!isVisible())
+        return;
     Q_Maintable.close();
     Q_Maintable.open();
 }

@@ -8,6 +8,7 @@
 #include "framework/tecla_f3.h"
 #include "layout_termos.h"
 #include "routines/rotinas.h"
+#include "platform/db/connection.h"
 #include "platform/gui/action_guard.h"
 #include "platform/widgets/db_check_box.h"
 #include "platform/widgets/db_date_edit.h"
@@ -405,6 +406,15 @@ void TF_CotacaoCompraDetalhe::closeEvent(QCloseEvent* event)
 {
     TF_DetailGrid2::closeEvent(event);
     if (!event->isAccepted())
+        return;
+    // With the connection lost the user has already seen the error: saving the rows or
+    // refreshing the list would only show it again.
+    bool conectado = false;
+    try {
+        conectado = Q_Material.connection().isConnected();
+    } catch (const std::exception&) {
+    }
+    if (!conectado)
         return;
     platform::guard(this, [this] {
         if (!existemVencedores()) {

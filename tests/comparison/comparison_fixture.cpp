@@ -28,7 +28,7 @@ void ComparisonTest::loadFixture(const QString& name)
 {
     QFile file(QStringLiteral(COMPARISON_FIXTURES "/") + name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    connection().exec(file.readAll());
+    connection().execScript(file.readAll());
 }
 
 void ComparisonTest::abre()

@@ -95,7 +95,7 @@ TEST_F(TwoBuyers, AConnectionLostInTheMiddleOfASaveWritesNothingOfTheRow)
     for (int k = 1; k <= 3; ++k)
         campo("valor_unitario_", k).setValue(7.0 + k);
     const int pidA = PQbackendPID(connection().handle());
-    b->exec(QStringLiteral("begin; select 1 from kolmo_mat.cotacao_compra_fornecedor where id_cotacao_compra_fornecedor = 13 for update"));
+    b->execScript(QStringLiteral("begin; select 1 from kolmo_mat.cotacao_compra_fornecedor where id_cotacao_compra_fornecedor = 13 for update"));
 
     std::atomic<bool> terminou{false};
     std::thread carrasco([pidA, &terminou] {

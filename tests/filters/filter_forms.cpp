@@ -4,7 +4,7 @@
 
 void criaTabelaProduto(db::Connection& connection)
 {
-    connection.exec(QStringLiteral(
+    connection.execScript(QStringLiteral(
         "create temp table produto (codigo numeric primary key, descricao varchar(40) not null, saldo numeric, validade date);"
         "insert into produto values (1, 'PARAFUSO', 10, '2024-12-31'), (2, 'PORCA', 20, null), (3, 'ARRUELA', null, '2025-01-15'),"
         "                           (4, 'D''AGUA', 5, '2024-12-31'), (5, 'PINO', 30, '2025-02-01')"));

@@ -287,4 +287,66 @@ TEST_F(FiltroGlobal2, NewRowDefaultsAndTheOperatorDecidesWhichValuesAreTyped)
     EXPECT_TRUE(lista.Q_Criterio_Filtro2.isEmpty()) << "a cancelled dialog keeps nothing";
 }
 
+// The field and connector columns are text boxes too: whatever they hold stays one name or is
+// refused, and the list's statements are read read-only.
+struct HostileCase {
+    const char* name;
+    std::vector<Criterio> criterios;
+};
+
+class HostileCriteriaRow : public FiltroGlobal2, public ::testing::WithParamInterface<HostileCase> {
+protected:
+    void SetUp() override
+    {
+        FiltroGlobal2::SetUp();
+        // A real table: a read-only transaction still lets a session write its temporary ones.
+        exec("drop table if exists auditoria; create table auditoria (codigo numeric);"
+             "create function pg_temp.audita(codigo numeric) returns boolean language plpgsql as"
+             " $$ begin insert into auditoria values (codigo); return true; end $$");
+    }
+};
+
+TEST_P(HostileCriteriaRow, RunsNothingButTheListAndIsRefusedAsACriterionError)
+{
+    F_Produto5 lista;
+    lista.show();
+    const std::vector<Criterio> criterios = GetParam().criterios;
+    dialogs.expectForm<TF_FiltroGlobal2>([&criterios](TF_FiltroGlobal2& filtro) {
+        filtra(filtro, criterios);
+        EXPECT_FALSE(filtro.OK);
+        filtro.B_Cancela->click();
+    });
+    dialogs.expectMessage("Erro no Critério de Seleção!", MessageIcon::Error);
+    lista.B_Filtro->click();
+    EXPECT_EQ(scalar("select count(*) from produto").toString(), QString("5"));
+    EXPECT_EQ(scalar("select count(*) from auditoria").toString(), QString("0"));
+    EXPECT_EQ(lista.MainTable->sql(), F_Produto5::kSelect);
+    EXPECT_EQ(codigos(*lista.MainTable), QString("1 2 3 4 5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HostileCriteriaRow,
+    ::testing::Values(
+        HostileCase{"DeleteInTheFieldName", {{"E", "codigo\">0;delete from produto;select from produto where \"codigo", "NULO"}}},
+        HostileCase{"DeleteInTheConnector",
+                    {{"E", "codigo", "NULO"}, {";delete from produto;select from produto where", "codigo", "NULO"}}},
+        HostileCase{"WritingFunctionInTheFieldName", {{"E", "codigo\" is null or pg_temp.audita(codigo) or \"codigo", "NULO"}}},
+        HostileCase{"WritingFunctionInTheConnector", {{"E", "codigo", "NULO"}, {"OR pg_temp.audita(codigo) OR", "codigo", "NULO"}}},
+        HostileCase{"QuoteOnlyFieldName", {{"E", "\"", "NULO"}}}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FiltroGlobal2, ListFilteredByCriteriaStillRefreshesAndItsRowsStillSave)
+{
+    F_Produto5 lista;
+    lista.show();
+    dialogs.expectForm<TF_FiltroGlobal2>([](TF_FiltroGlobal2& filtro) { filtra(filtro, {{"E", "codigo", "DENTRO", "1,2"}}); });
+    lista.B_Filtro->click();
+    lista.MainTable->close();
+    lista.MainTable->open();
+    EXPECT_EQ(codigos(*lista.MainTable), QString("1 2"));
+    EXPECT_FALSE(connection().inTransaction()) << "the read-only reading ended with the open";
+    exec("update produto set saldo = 99 where codigo = 1");
+    EXPECT_EQ(scalar("select saldo from produto where codigo = 1").toString(), QString("99"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "filter_forms.h"
 #include "framework/filtro_global.h"
 #include "platform/db/database_error.h"
+#include "platform/db/transaction.h"
 #include "scripted_dialogs.h"
 #include "test_database.h"
 
@@ -321,6 +322,148 @@ TEST_F(FiltroGlobal, ClearEmptiesTheCriterionAndRestoreBringsBackTheOneItOpenedW
         filtro.B_Cancela->click();
     });
     lista.B_Filtro->click();
+}
+
+// The criterion box is free text; whatever is typed there can narrow the list and nothing else.
+// The list's statement has no parameters here, as most lists have.
+class HostileCriterion : public FiltroGlobal {
+protected:
+    void SetUp() override
+    {
+        FiltroGlobal::SetUp();
+        lista.Q_Produto.setSql(kSemParametros.split('\n'));
+        lista.SQL_INICIAL_Filtro = kSemParametros;
+        lista.Q_Produto.open();
+        // A real table: a read-only transaction still lets a session write its temporary ones.
+        exec("drop table if exists auditoria; create table auditoria (codigo numeric);"
+             "create function pg_temp.audita(codigo numeric) returns boolean language plpgsql as"
+             " $$ begin insert into auditoria values (codigo); return true; end $$");
+    }
+
+    static inline const QString kSemParametros = "select codigo, descricao, saldo, validade\n  from produto\n order by codigo";
+
+    QString escritos() { return scalar("select count(*) from auditoria").toString(); }
+    QString produtos() { return scalar("select count(*) from produto").toString(); }
+
+    // The message the database gives for a text with a second statement in one call.
+    QString erroDeVariosComandos()
+    {
+        try {
+            connection().exec(QStringLiteral("select 1; select 2"));
+        } catch (const db::DatabaseError& error) {
+            return error.message();
+        }
+        ADD_FAILURE() << "the database ran two statements in one call";
+        return {};
+    }
+
+    // The message the database gives for the audit function read in a read-only transaction.
+    QString erroDeEscrita()
+    {
+        try {
+            db::ReadOnlyTransaction readOnly(connection());
+            connection().exec(QStringLiteral("select pg_temp.audita(1)"));
+        } catch (const db::DatabaseError& error) {
+            return error.message();
+        }
+        ADD_FAILURE() << "the audit function wrote inside a read-only transaction";
+        return {};
+    }
+};
+
+struct HostileCase {
+    const char* name;
+    const char* criterio;
+};
+
+class StackedStatementInTheCriterion : public HostileCriterion, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(StackedStatementInTheCriterion, DeletesNothingAndShowsTheDatabasesError)
+{
+    const QString erro = erroDeVariosComandos();
+    lista.ULTIMO_CRITERIO_Filtro = GetParam().criterio;
+    dialogs.expectMessage("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r" + erro, MessageIcon::Error);
+    EXPECT_THROW(lista.AplicaFiltro(""), platform::SilentAbort);
+    EXPECT_EQ(produtos(), QString("5"));
+    EXPECT_EQ(escritos(), QString("0"));
+    EXPECT_EQ(lista.Q_Produto.sqlText(), kSemParametros);
+    EXPECT_EQ(codigos(lista.Q_Produto), QString("1 2 3 4 5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , StackedStatementInTheCriterion,
+    ::testing::Values(HostileCase{"DeleteClosedByASelect", "codigo = 1); delete from produto; select 1 where (true"},
+                      HostileCase{"DeleteWithTheRestCommentedOut", "codigo = 1) ; delete from produto --"},
+                      HostileCase{"DeleteWithoutSpaces", "true);delete from produto;select(1"},
+                      HostileCase{"AuditInsertAfterTheCriterion", "true); insert into auditoria values (9); select 1 where (true"},
+                      HostileCase{"TruncateInsideATransaction", "true); begin; truncate produto; commit; select 1 where (true"},
+                      HostileCase{"DeleteAfterAQuotedSemicolon", "descricao <> ';'); delete from produto; --"}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+class WritingFunctionInTheCriterion : public HostileCriterion, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(WritingFunctionInTheCriterion, WritesNothingAndLeavesTheListAsItWas)
+{
+    lista.ULTIMO_CRITERIO_Filtro = GetParam().criterio;
+    try {
+        lista.AplicaFiltro("");
+        ADD_FAILURE() << "the criterion was accepted";
+    } catch (const platform::Error& error) {
+        EXPECT_TRUE(error.message().contains("read-only transaction")) << error.message().toStdString();
+    }
+    EXPECT_EQ(escritos(), QString("0"));
+    EXPECT_EQ(lista.Q_Produto.sqlText(), kSemParametros);
+    EXPECT_EQ(codigos(lista.Q_Produto), QString("1 2 3 4 5"));
+    EXPECT_EQ(lista.ULTIMA_CONDICAO_EXTRA, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WritingFunctionInTheCriterion,
+    ::testing::Values(HostileCase{"CalledForEveryRow", "pg_temp.audita(codigo)"},
+                      HostileCase{"CalledOnce", "pg_temp.audita(0) is not null"},
+                      HostileCase{"BehindATrueCondition", "codigo > 0 and pg_temp.audita(codigo)"},
+                      HostileCase{"InASubquery", "codigo in (select p.codigo from produto p where pg_temp.audita(p.codigo))"}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HostileCriterion, StatementTypedIntoTheCriterionBoxDeletesNothingAndTheDatabasesErrorIsShown)
+{
+    const QString erro = erroDeVariosComandos();
+    dialogs.expectForm<TF_FiltroGlobal>([](TF_FiltroGlobal& filtro) {
+        filtro.MemoWhere->setPlainText("codigo = 1); delete from produto; select 1 where (true");
+        filtro.B_OK->click();
+        EXPECT_TRUE(filtro.isVisible()) << "the dialog stays open to correct the criterion";
+        filtro.B_Cancela->click();
+    });
+    dialogs.expectMessage("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r" + erro, MessageIcon::Error);
+    lista.B_Filtro->click();
+    EXPECT_EQ(produtos(), QString("5"));
+    EXPECT_EQ(codigos(lista.Q_Produto), QString("1 2 3 4 5"));
+}
+
+TEST_F(HostileCriterion, WritingFunctionTypedIntoTheCriterionBoxWritesNothingAndTheDatabasesErrorIsShown)
+{
+    const QString erro = erroDeEscrita();
+    dialogs.expectForm<TF_FiltroGlobal>([](TF_FiltroGlobal& filtro) {
+        filtro.MemoWhere->setPlainText("pg_temp.audita(codigo)");
+        filtro.B_OK->click();
+    });
+    dialogs.expectMessage(erro, MessageIcon::Error);
+    lista.B_Filtro->click();
+    EXPECT_EQ(escritos(), QString("0"));
+    EXPECT_EQ(codigos(lista.Q_Produto), QString("1 2 3 4 5"));
+    EXPECT_EQ(lista.ULTIMO_CRITERIO_Filtro, QString()) << "a refused criterion is not kept";
+}
+
+TEST_F(HostileCriterion, ListFilteredByACriterionStillRefreshesAndItsRowsStillSave)
+{
+    lista.AplicaFiltro("codigo <= 2");
+    EXPECT_EQ(codigos(lista.Q_Produto), QString("1 2"));
+    lista.Q_Produto.close();
+    lista.Q_Produto.open();
+    EXPECT_EQ(codigos(lista.Q_Produto), QString("1 2"));
+    EXPECT_FALSE(connection().inTransaction()) << "the read-only reading ended with the open";
+    exec("update produto set saldo = 99 where codigo = 1");
+    EXPECT_EQ(scalar("select saldo from produto where codigo = 1").toString(), QString("99"));
 }
 
 }  // namespace

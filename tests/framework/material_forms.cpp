@@ -8,7 +8,7 @@
 
 void criaTabelaMaterial(db::Connection& connection)
 {
-    connection.exec(QStringLiteral(
+    connection.execScript(QStringLiteral(
         "create temp table material (codigo numeric primary key, descricao varchar(40) not null, saldo numeric);"
         "insert into material values (1, 'PARAFUSO', 10), (2, 'PORCA', 20), (3, 'ARRUELA', 30)"));
 }

@@ -101,4 +101,72 @@ TEST_F(TransactionGuard, ALostConnectionDuringRollbackKeepsTheOriginalError)
     EXPECT_EQ(committed(), "");
 }
 
+// A read-only guard lets the statement read and refuses every write, whoever opened the
+// transaction around it; the caller's own work and its right to write afterwards are untouched.
+TEST_F(TransactionGuard, ReadOnlyGuardRefusesWritesAndEndsBeforeTheNextWrite)
+{
+    insert("antes");
+    try {
+        db::ReadOnlyTransaction readOnly(connection());
+        db::Result r = connection().exec(QByteArrayLiteral("select count(*) from guarda"));
+        EXPECT_EQ(QString::fromUtf8(PQgetvalue(r.get(), 0, 0)), "1");
+        insert("dentro");
+        FAIL() << "a write inside the read-only guard should have been refused";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("read-only transaction")) << e.message().toStdString();
+    }
+    EXPECT_FALSE(connection().inTransaction());
+    insert("depois");
+    EXPECT_EQ(committed(), "antes,depois");
+}
+
+TEST_F(TransactionGuard, ReadOnlyGuardInsideTheCallersTransactionKeepsItsWorkAndItsWrites)
+{
+    connection().startTransaction();
+    insert("caller");
+    try {
+        db::ReadOnlyTransaction readOnly(connection());
+        insert("dentro");
+        FAIL() << "a write inside the read-only guard should have been refused";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("read-only transaction")) << e.message().toStdString();
+    }
+    ASSERT_TRUE(connection().inTransaction());
+    insert("after");   // read-write again once the guard ended
+    connection().commit();
+    EXPECT_EQ(committed(), "after,caller");
+}
+
+struct ScriptCase {
+    const char* name;
+    const char* sql;
+};
+
+class SeveralStatementsInOneCall : public TransactionGuard, public ::testing::WithParamInterface<ScriptCase> {};
+
+// One call runs one statement: a second one hidden in the text makes the server refuse the whole
+// text, so nothing of it runs. A script the program wrote runs whole through execScript.
+TEST_P(SeveralStatementsInOneCall, AreRefusedByExecAndRunNothing)
+{
+    insert("a");
+    try {
+        connection().exec(QString::fromUtf8(GetParam().sql));
+        FAIL() << "the server should have refused " << GetParam().sql;
+    } catch (const db::DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("multiple commands")) << e.message().toStdString();
+    }
+    EXPECT_EQ(committed(), "a");
+    connection().execScript(QString::fromUtf8(GetParam().sql));
+    EXPECT_NE(committed(), "a") << "the trusted script runs every statement";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SeveralStatementsInOneCall,
+    ::testing::Values(ScriptCase{"DeleteAfterSelect", "select 1; delete from guarda"},
+                      ScriptCase{"DeleteAfterSelectWithoutSpaces", "select 1;delete from guarda;"},
+                      ScriptCase{"InsertAfterComment", "select 1 /* ; */; insert into guarda values ('x')"},
+                      ScriptCase{"UpdateAfterDoubledQuote", "select 'a''b'; update guarda set valor = 'z'"},
+                      ScriptCase{"DeleteInsideTransactionText", "begin; delete from guarda; commit"}),
+    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -32,7 +32,7 @@ void DemoTest::SetUp()
             continue;
         QFile sql(QStringLiteral(DEMO_DATA "/") + arquivo);
         ASSERT_TRUE(sql.open(QIODevice::ReadOnly)) << arquivo.toStdString();
-        connection().exec(QString::fromUtf8(sql.readAll()));
+        connection().execScript(QString::fromUtf8(sql.readAll()));
     }
 }
 

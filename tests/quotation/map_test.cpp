@@ -41,7 +41,7 @@ protected:
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        connection().exec(file.readAll());
+        connection().execScript(file.readAll());
     }
 };
 

@@ -26,7 +26,7 @@ void QuotationTest::loadFixture(const QString& name)
 {
     QFile file(QStringLiteral(QUOTATION_FIXTURES "/") + name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    connection().exec(file.readAll());
+    connection().execScript(file.readAll());
 }
 
 TF_CotacaoCompra& QuotationTest::lista()

@@ -82,7 +82,7 @@ void DatabaseTest::TearDown()
     connection_.reset();
 }
 
-void DatabaseTest::exec(const QString& sql) { connection_->exec(sql); }
+void DatabaseTest::exec(const QString& sql) { connection_->execScript(sql); }
 
 void DatabaseTest::emptyAllTables()
 {

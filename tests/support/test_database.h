@@ -35,7 +35,8 @@ protected:
     void TearDown() override;
 
     db::Connection& connection() { return *connection_; }
-    // Runs statements on the fixture's connection.
+    // Runs the test's own statements on the fixture's connection (several at once allowed: the
+    // test wrote them).
     void exec(const QString& sql);
     // The first column of the first row, null when there is none.
     QVariant scalar(const QString& sql);

@@ -112,10 +112,29 @@ Result Connection::exec(const QByteArray& sql, const pg::BoundValues* params)
     if (!handle_)
         throwResultError(nullptr, nullptr);
     ++statementsSent_;
-    PGresult* raw = params && params->count() > 0
-        ? PQexecParams(handle_, sql.constData(), params->count(), params->types(), params->values(),
-                       params->lengths(), params->formats(), 0)
-        : PQexec(handle_, sql.constData());
+    // Zero parameters still go as one extended-protocol statement: never several.
+    const bool bound = params && params->count() > 0;
+    PGresult* raw = PQexecParams(handle_, sql.constData(), bound ? params->count() : 0, bound ? params->types() : nullptr,
+                                 bound ? params->values() : nullptr, bound ? params->lengths() : nullptr,
+                                 bound ? params->formats() : nullptr, 0);
+    return checked(raw);
+}
+
+Result Connection::execScript(const QString& script)
+{
+    return execScript(script.toUtf8());
+}
+
+Result Connection::execScript(const QByteArray& script)
+{
+    if (!handle_)
+        throwResultError(nullptr, nullptr);
+    ++statementsSent_;
+    return checked(PQexec(handle_, script.constData()));
+}
+
+Result Connection::checked(PGresult* raw)
+{
     Result result(raw, &PQclear);
     switch (PQresultStatus(raw)) {
     case PGRES_COMMAND_OK:

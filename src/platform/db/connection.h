@@ -32,9 +32,16 @@ public:
     PGconn* handle() const { return handle_; }
     bool isConnected() const { return handle_ && PQstatus(handle_) == CONNECTION_OK; }
 
-    // Runs one statement (several when there are no parameters). Throws DatabaseError.
+    // Runs exactly one statement, with or without parameters, through the extended protocol: a
+    // text holding a second statement is refused by the server. Throws DatabaseError.
     Result exec(const QString& sql, const pg::BoundValues* params = nullptr);
     Result exec(const QByteArray& sql, const pg::BoundValues* params = nullptr);
+
+    // Runs a script of several statements the program itself wrote (schema and data files, test
+    // fixtures). Never for text that comes from a user or from data: that goes through exec().
+    // Gives the result of the last statement. Throws DatabaseError.
+    Result execScript(const QString& script);
+    Result execScript(const QByteArray& script);
 
     void startTransaction();
     void commit();
@@ -47,6 +54,8 @@ public:
 
 private:
     void prepareSession();
+    // Owns the result; throws DatabaseError unless it reports success.
+    Result checked(PGresult* raw);
 
     PGconn* handle_ = nullptr;
     bool owned_ = false;

@@ -115,7 +115,13 @@ void Query::open()
     fire(beforeOpen);
     pg::BoundValues values;
     bindParams(values);
-    Result result = connection().exec(parsedSql_.text, &values);
+    Result result(nullptr, &PQclear);
+    if (readOnlyOpen_) {
+        ReadOnlyTransaction readOnly(connection());
+        result = connection().exec(parsedSql_.text, &values);
+    } else {
+        result = connection().exec(parsedSql_.text, &values);
+    }
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         fail(QStringLiteral("A instrução não retorna linhas:\n%1").arg(sqlText()));
     buildFields(result.get());

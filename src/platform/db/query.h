@@ -60,6 +60,11 @@ public:
     void open();
     void close();
     bool isActive() const { return state_ != State::Inactive; }
+    // For a statement that carries text a user typed (a filter's criterion): open() reads it in a
+    // read-only transaction (db::ReadOnlyTransaction), ended before the open's hooks run, so the
+    // statement can narrow the rows and write nothing. Kept until turned off, through every reopen.
+    void setReadOnlyOpen(bool on) { readOnlyOpen_ = on; }
+    bool readOnlyOpen() const { return readOnlyOpen_; }
     // Runs the statement without keeping rows; returns the rows it changed.
     int execSql();
     int rowsAffected() const { return rowsAffected_; }
@@ -211,6 +216,7 @@ private:
     bool modified_ = false;
 
     bool cachedUpdates_ = false;
+    bool readOnlyOpen_ = false;
     UpdateSql* updateSql_ = nullptr;
     std::vector<Bookmark> changes_;
     std::vector<Row> deleted_;

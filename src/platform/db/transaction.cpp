@@ -6,7 +6,27 @@ namespace db {
 
 namespace {
 int savepointCounter = 0;
+
+// Undoes what a guard began: its savepoint, or the whole transaction when it began it. Runs
+// while an exception may be unwinding, so a failure here (a lost connection) must not replace
+// the error on its way to the user.
+void undo(Connection& connection, const QByteArray& savepoint) noexcept
+{
+    try {
+        if (!connection.isConnected())
+            return;
+        if (savepoint.isEmpty()) {
+            if (connection.inTransaction())
+                connection.rollback();
+        } else {
+            connection.exec("ROLLBACK TO SAVEPOINT " + savepoint);
+            connection.exec("RELEASE SAVEPOINT " + savepoint);
+        }
+    } catch (...) {
+    }
 }
+
+}  // namespace
 
 Transaction::Transaction(Connection& connection)
     : connection_(connection)
@@ -34,23 +54,29 @@ void Transaction::commit()
     done_ = true;
 }
 
-// Runs while an exception unwinds: a failure here (a lost connection) must not replace the
-// error that is on its way to the user.
 void Transaction::rollback() noexcept
 {
     done_ = true;
-    try {
-        if (!connection_.isConnected())
-            return;
-        if (savepoint_.isEmpty()) {
-            if (connection_.inTransaction())
-                connection_.rollback();
-        } else {
-            connection_.exec("ROLLBACK TO SAVEPOINT " + savepoint_);
-            connection_.exec("RELEASE SAVEPOINT " + savepoint_);
+    undo(connection_, savepoint_);
+}
+
+ReadOnlyTransaction::ReadOnlyTransaction(Connection& connection)
+    : connection_(connection)
+{
+    if (connection_.inTransaction()) {
+        savepoint_ = "kolmo_sp_" + QByteArray::number(++savepointCounter);
+        connection_.exec("SAVEPOINT " + savepoint_);
+        try {
+            connection_.exec(QByteArrayLiteral("SET LOCAL transaction_read_only = on"));
+        } catch (...) {
+            undo(connection_, savepoint_);
+            throw;
         }
-    } catch (...) {
+    } else {
+        connection_.exec(QByteArrayLiteral("BEGIN READ ONLY"));
     }
 }
+
+ReadOnlyTransaction::~ReadOnlyTransaction() { undo(connection_, savepoint_); }
 
 }  // namespace db

@@ -35,4 +35,29 @@ private:
     bool done_ = false;
 };
 
+// Reading a statement that carries text a user typed (a filter's criterion): in a read-only
+// transaction, so the statement can select rows and nothing else; a function it calls that
+// writes fails with the server's "cannot execute ... in a read-only transaction".
+//
+//     {
+//         db::ReadOnlyTransaction readOnly(connection);
+//         query.open();
+//     }   // ended here, before anything else runs on the connection
+//
+// With no transaction open, the guard begins one READ ONLY; inside someone else's it marks a
+// savepoint and makes the rest of the transaction read-only until the savepoint is rolled back.
+// Either way the end rolls back: nothing read needs keeping, and the caller's transaction is
+// read-write again afterwards.
+class ReadOnlyTransaction {
+public:
+    explicit ReadOnlyTransaction(Connection& connection);
+    ~ReadOnlyTransaction();
+    ReadOnlyTransaction(const ReadOnlyTransaction&) = delete;
+    ReadOnlyTransaction& operator=(const ReadOnlyTransaction&) = delete;
+
+private:
+    Connection& connection_;
+    QByteArray savepoint_;   // empty when the guard began the transaction
+};
+
 }  // namespace db
