@@ -1,8 +1,8 @@
 #include "coluna_fornecedor.h"
 
 #include "cotacao_compra_detalhe.h"
+#include "instrucoes.h"
 #include "layout_termos.h"
-#include "platform/sql_resource.h"
 #include "platform/widgets/db_combo_box.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
@@ -65,12 +65,12 @@ ColunaFornecedor::ColunaFornecedor(TF_CotacaoCompraDetalhe& mapa, int k_, QWidge
     setFrameShape(QFrame::StyledPanel);
     pinta(this, corColuna());
 
-    Upd_Fornecedor.modifySql = platform::sqlResource(QStringLiteral(":/sql/quotation/participante_update.sql"));
-    Upd_Fornecedor.deleteSql = platform::sqlResource(QStringLiteral(":/sql/quotation/participante_delete.sql"));
+    Upd_Fornecedor.modifySql = SqlCotacao(QStringLiteral("participante_update"));
+    Upd_Fornecedor.deleteSql = SqlCotacao(QStringLiteral("participante_delete"));
     Q_Fornecedor.setCachedUpdates(true);
     Q_Fornecedor.setUpdateObject(&Upd_Fornecedor);
-    Q_Fornecedor.setSql(platform::sqlResource(QStringLiteral(":/sql/quotation/participante.sql")));
-    Q_PrazoPagamento.setSql(platform::sqlResource(QStringLiteral(":/sql/quotation/prazo_pagamento.sql")));
+    Q_Fornecedor.setSql(SqlCotacao(QStringLiteral("participante")));
+    Q_PrazoPagamento.setSql(SqlCotacao(QStringLiteral("prazo_pagamento")));
     for (db::Query* q : {&Q_Fornecedor, &Q_PrazoPagamento})
         q->setParent(this);
 

@@ -12,27 +12,12 @@
 
 namespace {
 
-// Participant k's fields the buyer types; a change in any of them writes the participant.
-const char* const kCamposDigitados[] = {
-    "quantidade_compra_", "unidade_compra_", "valor_unitario_", "valor_imposto_", "percentual_icms_", "tipo_imposto_",
-    "marca_",             "prazo_entrega_",  "valor_acrescimo_", "valor_desconto_", "valor_icms_st_",
-};
-
 // Participant k's fields stored in its item row, named there without the position.
 const char* const kCamposGravados[] = {
     "quantidade_",     "quantidade_compra_", "valor_unitario_", "valor_imposto_",  "percentual_icms_",
     "tipo_imposto_",   "valor_total_",       "prazo_entrega_",  "marca_",          "valor_acrescimo_",
     "valor_desconto_", "valor_icms_st_",
 };
-
-bool igual(const QVariant& a, const QVariant& b)
-{
-    if (db::isNullValue(a) || db::isNullValue(b))
-        return db::isNullValue(a) == db::isNullValue(b);
-    return a == b;
-}
-
-bool alterado(const db::Field& campo) { return !igual(campo.value(), campo.oldValue()); }
 
 // Numbers travel as the binary numbers the screen holds (the server compares them as such).
 QJsonValue json(const QVariant& valor)
@@ -55,13 +40,13 @@ QString semPosicao(const char* prefixo) { return QLatin1String(prefixo).chopped(
 
 std::vector<int> MapaCotacao::participantesAlterados() const
 {
-    const bool unidade = alterado(campo("codigo_unidade_medida"));
+    const bool unidade = campo("codigo_unidade_medida").differsFromOld();
     std::vector<int> alterados;
     for (int k = 1; k <= fornecedores_; ++k) {
         if (!participante(k))
             continue;
         const bool digitado = std::any_of(std::begin(kCamposDigitados), std::end(kCamposDigitados),
-                                          [this, k](const char* prefixo) { return alterado(campo(prefixo, k)); });
+                                          [this, k](const char* prefixo) { return campo(prefixo, k).differsFromOld(); });
         if (unidade || digitado)
             alterados.push_back(k);
     }

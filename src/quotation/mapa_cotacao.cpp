@@ -16,12 +16,6 @@ const std::pair<const char*, const char*> kFormatosFornecedor[] = {
 };
 const char* const kFormatosMaterial[] = {"menor_valor", "total_menor_valor", "valor_ultima_compra"};
 
-// Fields of column k that the buyer types while the participant's quotation is open.
-const char* const kCamposEditaveis[] = {
-    "quantidade_compra_", "unidade_compra_", "valor_unitario_", "valor_imposto_", "percentual_icms_", "tipo_imposto_",
-    "marca_",             "prazo_entrega_",  "valor_acrescimo_", "valor_desconto_", "valor_icms_st_",
-};
-
 
 }  // namespace
 
@@ -126,7 +120,7 @@ void MapaCotacao::AplicaEdicao()
     for (int k = 1; k <= fornecedores_; ++k) {
         const db::Field& encerrada = campo("encerrada_", k);
         const bool aberta = !encerrada.isNull() && encerrada.asFloat() <= 0;
-        for (const char* prefixo : kCamposEditaveis)
+        for (const char* prefixo : kCamposDigitados)
             campo(prefixo, k).options().readOnly = !aberta;
     }
 }

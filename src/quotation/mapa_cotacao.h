@@ -112,6 +112,13 @@ signals:
     void participanteGravado(int k, double valorTotal);
 
 private:
+    // Fields of column k that the buyer types while the participant's quotation is open; a change
+    // in any of them writes the participant.
+    static constexpr const char* kCamposDigitados[] = {
+        "quantidade_compra_", "unidade_compra_", "valor_unitario_", "valor_imposto_", "percentual_icms_", "tipo_imposto_",
+        "marca_",             "prazo_entrega_",  "valor_acrescimo_", "valor_desconto_", "valor_icms_st_",
+    };
+
     // Positions whose item values the buyer changed in the row in edit.
     std::vector<int> participantesAlterados() const;
     // Writes the changed participants and those whose quantity justification is cleared.

@@ -21,7 +21,6 @@ double primeiroValor(db::Query& query)
     return query.field(0).asFloat();
 }
 
-bool alterado(const db::Field& campo) { return campo.oldValue() != campo.value(); }
 
 }  // namespace
 
@@ -91,7 +90,7 @@ void VerificacaoMaterial::quantidades()
     const double solicitada = materiais_.campo("quantidade_solicitacao").asFloat();
     for (int k = 1; k <= materiais_.fornecedoresNaConsulta(); ++k) {
         db::Field& quantidade = materiais_.campo("quantidade_compra_", k);
-        if (!alterado(quantidade) || !materiais_.participante(k))
+        if (!quantidade.differsFromOld() || !materiais_.participante(k))
             continue;
         const auto conversao = InstrucaoMateriais("quantidade_convertida");
         conversao->paramByName(QStringLiteral("codigo_material")).setValue(material);
@@ -113,7 +112,7 @@ void VerificacaoMaterial::precosContrato()
     for (int k = 1; k <= materiais_.fornecedoresNaConsulta(); ++k) {
         db::Field& preco = materiais_.campo("valor_unitario_", k);
         const ParticipanteCotacao* p = materiais_.participante(k);
-        if (!alterado(preco) || !p)
+        if (!preco.differsFromOld() || !p)
             continue;
         const auto contrato = InstrucaoMateriais("item_contrato");
         contrato->paramByName(QStringLiteral("codigo_fornecedor")).setAsFloat(p->codigoFornecedor);

@@ -52,19 +52,6 @@ protected:
         exec(QString::fromUtf8(file.readAll()));
     }
 
-    // Ends the session the module works on (the host's handle), from a second connection.
-    void endTheModulesConnection()
-    {
-        const QString pid = scalar("select pg_backend_pid()").toString();
-        auto administrator = testsupport::TestDatabase::instance().connect();
-        db::Query terminate;
-        terminate.setConnection(administrator.get());
-        terminate.setSqlText("select pg_terminate_backend(cast(:pid as integer), 60000)");
-        terminate.paramByName("pid").setAsString(pid);
-        terminate.open();
-        ASSERT_TRUE(terminate.field(0).value().toBool());
-    }
-
     // The host connects again and hands the new session to the module.
     void reconnectAndSync()
     {
@@ -89,7 +76,7 @@ TEST_F(ConnectionLoss, ClosingTheMapAndTheListAfterTheLossRaisesNoSecondError)
     ASSERT_TRUE(lista);
     ASSERT_TRUE(lista->Q_Maintable.locate({"numero_processo"}, {1}));
     dialogs.expectForm<TF_CotacaoCompraDetalhe>([&](TF_CotacaoCompraDetalhe& mapa) {
-        endTheModulesConnection();
+        endThisSession();  // the module works on the fixture's session
         expectTheLostConnectionOnce();
         lista->B_Localiza->click();  // the first error: the user is told the connection is gone
         EXPECT_FALSE(DataModule_Library->Database1.isConnected());
@@ -108,7 +95,7 @@ TEST_F(ConnectionLoss, AfterTheHostReconnectsAndSyncsTheScreensOpenAgain)
     module_entry::openPurchaseList(false);
     QPointer<TF_CotacaoCompra> lista = F_CotacaoCompra;
     ASSERT_TRUE(lista);
-    endTheModulesConnection();
+    endThisSession();  // the module works on the fixture's session
     expectTheLostConnectionOnce();
     lista->B_Localiza->click();
     lista->close();

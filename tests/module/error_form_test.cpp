@@ -63,14 +63,7 @@ const QString kConexaoPerdida = QStringLiteral("A conexão com o banco de dados 
 
 TEST_F(ErrorForm, ALostConnectionIsShownInPortugueseWithTheRawTextInTheDetails)
 {
-    const QString pid = scalar("select pg_backend_pid()").toString();
-    auto administrator = testsupport::TestDatabase::instance().connect();
-    db::Query terminate;
-    terminate.setConnection(administrator.get());
-    terminate.setSqlText("select pg_terminate_backend(cast(:pid as integer), 60000)");
-    terminate.paramByName("pid").setAsString(pid);
-    terminate.open();
-    ASSERT_TRUE(terminate.field(0).value().toBool());
+    endThisSession();
 
     dialogs.expectForm<TF_Erro>([](TF_Erro& form) {
         EXPECT_EQ(form.Memo1->toPlainText(), kConexaoPerdida);

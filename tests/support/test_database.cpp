@@ -84,6 +84,18 @@ void DatabaseTest::TearDown()
 
 void DatabaseTest::exec(const QString& sql) { connection_->execScript(sql); }
 
+void DatabaseTest::endThisSession()
+{
+    const QString pid = scalar(QStringLiteral("select pg_backend_pid()")).toString();
+    auto administrator = TestDatabase::instance().connect();
+    db::Query terminate;
+    terminate.setConnection(administrator.get());
+    terminate.setSqlText(QStringLiteral("select pg_terminate_backend(cast(:pid as integer), 60000)"));
+    terminate.paramByName(QStringLiteral("pid")).setAsString(pid);
+    terminate.open();
+    ASSERT_TRUE(terminate.field(0).value().toBool());
+}
+
 void DatabaseTest::emptyAllTables()
 {
     const QString tables = scalar(QStringLiteral(

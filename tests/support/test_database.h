@@ -40,6 +40,9 @@ protected:
     void exec(const QString& sql);
     // The first column of the first row, null when there is none.
     QVariant scalar(const QString& sql);
+    // Ends the fixture's session from a second connection, as an administrator would, and waits
+    // until it is gone: the next statement on connection() fails as on a lost connection.
+    void endThisSession();
     // Empties every table of the ERP's schemas (for tests that load shared reference rows).
     void emptyAllTables();
 

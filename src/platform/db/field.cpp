@@ -18,6 +18,15 @@ bool Field::isModified() const
     return (query_->state() == State::Edit || query_->state() == State::Insert) && query_->blobModified_[index_];
 }
 
+bool Field::differsFromOld() const
+{
+    const QVariant now = value();
+    const QVariant before = oldValue();
+    if (isNullValue(now) || isNullValue(before))
+        return isNullValue(now) != isNullValue(before);
+    return now != before;
+}
+
 double Field::asFloat() const
 {
     const QVariant v = value();

@@ -54,6 +54,8 @@ public:
     void clear() { setValue(QVariant()); }
     // A large object changed in the current edit.
     bool isModified() const;
+    // The value differs from the one the database holds (oldValue); two nulls are equal.
+    bool differsFromOld() const;
 
     // The value formatted for a grid or editor.
     QString displayText() const;

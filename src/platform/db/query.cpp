@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -115,13 +116,11 @@ void Query::open()
     fire(beforeOpen);
     pg::BoundValues values;
     bindParams(values);
-    Result result(nullptr, &PQclear);
-    if (readOnlyOpen_) {
-        ReadOnlyTransaction readOnly(connection());
-        result = connection().exec(parsedSql_.text, &values);
-    } else {
-        result = connection().exec(parsedSql_.text, &values);
-    }
+    std::optional<ReadOnlyTransaction> readOnly;
+    if (readOnlyOpen_)
+        readOnly.emplace(connection());
+    Result result = connection().exec(parsedSql_.text, &values);
+    readOnly.reset();
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         fail(QStringLiteral("A instrução não retorna linhas:\n%1").arg(sqlText()));
     buildFields(result.get());

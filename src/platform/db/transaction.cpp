@@ -7,6 +7,14 @@ namespace db {
 namespace {
 int savepointCounter = 0;
 
+// Marks a savepoint of a new name inside the open transaction; its name.
+QByteArray markSavepoint(Connection& connection)
+{
+    const QByteArray name = "kolmo_sp_" + QByteArray::number(++savepointCounter);
+    connection.exec("SAVEPOINT " + name);
+    return name;
+}
+
 // Undoes what a guard began: its savepoint, or the whole transaction when it began it. Runs
 // while an exception may be unwinding, so a failure here (a lost connection) must not replace
 // the error on its way to the user.
@@ -31,12 +39,10 @@ void undo(Connection& connection, const QByteArray& savepoint) noexcept
 Transaction::Transaction(Connection& connection)
     : connection_(connection)
 {
-    if (connection_.inTransaction()) {
-        savepoint_ = "kolmo_sp_" + QByteArray::number(++savepointCounter);
-        connection_.exec("SAVEPOINT " + savepoint_);
-    } else {
+    if (connection_.inTransaction())
+        savepoint_ = markSavepoint(connection_);
+    else
         connection_.startTransaction();
-    }
 }
 
 Transaction::~Transaction()
@@ -64,8 +70,7 @@ ReadOnlyTransaction::ReadOnlyTransaction(Connection& connection)
     : connection_(connection)
 {
     if (connection_.inTransaction()) {
-        savepoint_ = "kolmo_sp_" + QByteArray::number(++savepointCounter);
-        connection_.exec("SAVEPOINT " + savepoint_);
+        savepoint_ = markSavepoint(connection_);
         try {
             connection_.exec(QByteArrayLiteral("SET LOCAL transaction_read_only = on"));
         } catch (...) {
