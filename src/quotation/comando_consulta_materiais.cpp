@@ -1,51 +1,20 @@
 #include "comando_consulta_materiais.h"
 
-// Four levels, from the inside out:
-//   V   one row per material of the process: every participant field as an array whose element
-//       k is the value of the participant at position k (the pivot by position), the first
-//       winner position and the ideal value;
-//   X   one row per request of the process, with its material's V row;
-//   UC  the last purchase of each material, when the supplier of its last invoice quotes it here;
-//   the outer level, one row per material, with participant k's fields taken from element k
-//   and the distance of each converted total from the ideal value.
-// Two sets are read once, ahead: the participants with their currency's value (one rate per
-// participant, not per item) and the last invoice of each material. The pivot reads each item
-// row once, so the work grows with participants x materials.
+#include "campos_fornecedor.h"
+
+#include <vector>
+
+// The map reads two statements in one snapshot:
+//   the materials: one row per material of the process (and unit of quotation), with the
+//     requested quantities, the last purchase, the first winning position and the ideal value;
+//   the items: one row per participant and material, with the participant's fields and the
+//     distance of its converted total from the ideal value;
+// and lays each participant's fields beside the material row (ParticipantesLadoALado), so the
+// server never pivots 100k item rows into hundreds of columns. Two sets are read once, ahead: the
+// participants with their currency's value (one rate per participant, not per item) and the last
+// invoice of each material. Item rows are reached through the participants' index.
 
 namespace {
-
-// A participant field: the item column, or the empty value where the participant has no item
-// row for the material. Level V names the array by the field's stem, the outer level names
-// element k stem + k ("valor_unitario_3").
-struct CampoFornecedor {
-    const char* nome;
-    const char* coluna;
-    const char* vazio;
-};
-
-// The total in the company currency: the total itself when the quotation has one currency,
-// else times the participant's currency value on the process opening date, to the cent.
-const char* const kValorTotalConvertido =
-    "case :converter when 'N' then CM.valor_total else round((CM.valor_total * CF.valor_indice), 2) end";
-
-const CampoFornecedor kCamposFornecedor[] = {
-    {"unidade_compra_", "CM.codigo_unidade_medida", "null"},
-    {"quantidade_", "CM.quantidade", "0"},
-    {"quantidade_compra_", "CM.quantidade_compra", "0"},
-    {"valor_unitario_", "CM.valor_unitario", "0"},
-    {"tipo_imposto_", "case CM.tipo_imposto when 'P' then '%' else '$' end", "null"},
-    {"valor_imposto_", "CM.valor_imposto", "0"},
-    {"percentual_icms_", "CM.percentual_icms", "0"},
-    {"valor_acrescimo_", "CM.valor_acrescimo", "0"},
-    {"valor_desconto_", "CM.valor_desconto", "0"},
-    {"valor_icms_st_", "CM.valor_icms_st", "0"},
-    {"valor_total_", "CM.valor_total", "0"},
-    {"valor_total_convertido_", kValorTotalConvertido, "0"},
-    {"encerrada_", "CF.encerrada", "null"},
-    {"prazo_entrega_", "CM.prazo_entrega", "0"},
-    {"marca_", "CM.marca", "null"},
-    {"vencedor_", "CM.vencedor", "0"},
-};
 
 // The select list of one level: items separated by commas, each item one or more lines.
 class ListaSelecao {
@@ -78,19 +47,41 @@ QStringList recuado(const QString& recuo, const QStringList& linhas)
     return resultado;
 }
 
-// The participants at their positions, with the value of their currency on the opening date
+// The participants at positions 1..N, with the value of their currency on the opening date
 // (computed once per participant, not per item).
-const QStringList kParticipantes{
-    QStringLiteral("participante as materialized ("),
-    QStringLiteral("  select CF.id_cotacao_compra_fornecedor, CF.ordem, CF.encerrada,"),
-    QStringLiteral("         case :converter when 'N' then 1"),
-    QStringLiteral("           else kolmo_fin.valor_indice(CF.codigo_moeda, :data_base) end valor_indice"),
-    QStringLiteral("    from kolmo_mat.cotacao_compra_fornecedor CF"),
-    QStringLiteral("    join kolmo_mat.cotacao_compra C"),
-    QStringLiteral("      on C.id_cotacao_compra = CF.id_cotacao_compra"),
-    QStringLiteral("   where C.ano_processo = :ano_processo"),
-    QStringLiteral("     and C.numero_processo = :numero_processo)"),
-};
+QStringList participantes(int n)
+{
+    return {
+        QStringLiteral("participante as materialized ("),
+        QStringLiteral("  select CF.id_cotacao_compra_fornecedor, CF.ordem, CF.encerrada,"),
+        QStringLiteral("         case :converter when 'N' then 1"),
+        QStringLiteral("           else kolmo_fin.valor_indice(CF.codigo_moeda, :data_base) end valor_indice"),
+        QStringLiteral("    from kolmo_mat.cotacao_compra_fornecedor CF"),
+        QStringLiteral("    join kolmo_mat.cotacao_compra C"),
+        QStringLiteral("      on C.id_cotacao_compra = CF.id_cotacao_compra"),
+        QStringLiteral("   where C.ano_processo = :ano_processo"),
+        QStringLiteral("     and C.numero_processo = :numero_processo"),
+        QStringLiteral("     and CF.ordem between 1 and %1)").arg(n),
+    };
+}
+
+// Their item rows, each field under its stem.
+QStringList itens()
+{
+    ListaSelecao lista;
+    lista.add(QStringLiteral("CM.codigo_material"));
+    lista.add(QStringLiteral("CF.ordem"));
+    for (const CampoFornecedor& c : kCamposFornecedor)
+        if (c.coluna)
+            lista.add(QStringLiteral("%1 %2").arg(QLatin1String(c.coluna), QLatin1String(c.nome)));
+    return QStringList{QStringLiteral("item as (")}
+           + recuado(QStringLiteral("  "), lista.select())
+           + QStringList{
+               QStringLiteral("    from participante CF"),
+               QStringLiteral("    join kolmo_mat.cotacao_compra_material CM"),
+               QStringLiteral("      on CM.id_cotacao_compra_fornecedor = CF.id_cotacao_compra_fornecedor)"),
+           };
+}
 
 // The last invoice of each material of the process: latest entry date, then highest sequence.
 const QStringList kUltimaNota{
@@ -109,49 +100,38 @@ const QStringList kUltimaNota{
     QStringLiteral("                        limit 1) U)"),
 };
 
-// The WITH clause: the participants (n > 0) and the last invoices.
-QStringList conjuntosLidosAntes(int n)
+// A WITH clause of the given sets.
+QStringList com(const std::vector<QStringList>& conjuntos)
 {
     QStringList linhas;
-    const auto junta = [&linhas](const QStringList& conjunto) {
+    for (const QStringList& conjunto : conjuntos) {
+        if (!linhas.isEmpty())
+            linhas.last() += QLatin1Char(',');
         for (const QString& linha : conjunto)
             linhas << (linhas.isEmpty() ? QStringLiteral("with ") : QStringLiteral("     ")) + linha;
-    };
-    if (n > 0) {
-        junta(kParticipantes);
-        linhas.last() += QLatin1Char(',');
     }
-    junta(kUltimaNota);
     return linhas;
 }
 
-// Level V, for n > 0 participants.
-QStringList nivelV(int n)
-{
-    ListaSelecao lista;
-    lista.add(QStringLiteral("MP.codigo_material"));
-    for (const CampoFornecedor& c : kCamposFornecedor)
-        lista.add(QStringLiteral("array_agg(case when CM.codigo_material is null then %1 else %2 end order by P.ordem) %3")
-                      .arg(QLatin1String(c.vazio), QLatin1String(c.coluna), QLatin1String(c.nome)));
-    lista.add(QStringLiteral("nvl(min(P.ordem) filter (where CM.vencedor = 1), 0) vencedor"));
-    lista.add(QStringLiteral("nvl(min(%1) filter (where %1 <> 0), 0) menor_valor").arg(QLatin1String(kValorTotalConvertido)));
-    return lista.select()
-           + QStringList{
-               QStringLiteral("  from (select distinct S.codigo_material"),
-               QStringLiteral("          from kolmo_mat.solicitacao_compra S"),
-               QStringLiteral("         where S.ano_processo = :ano_processo"),
-               QStringLiteral("           and S.numero_processo = :numero_processo) MP"),
-               QStringLiteral(" cross join generate_series(1, %1) P (ordem)").arg(n),
-               QStringLiteral("  left join participante CF"),
-               QStringLiteral("    on CF.ordem = P.ordem"),
-               QStringLiteral("  left join kolmo_mat.cotacao_compra_material CM"),
-               QStringLiteral("    on CM.id_cotacao_compra_fornecedor = CF.id_cotacao_compra_fornecedor"),
-               QStringLiteral("   and CM.codigo_material = MP.codigo_material"),
-               QStringLiteral(" group by MP.codigo_material"),
-           };
-}
+// The materials of the process.
+const QStringList kMateriaisProcesso{
+    QStringLiteral("select S.codigo_material"),
+    QStringLiteral("  from kolmo_mat.solicitacao_compra S"),
+    QStringLiteral(" where S.ano_processo = :ano_processo"),
+    QStringLiteral("   and S.numero_processo = :numero_processo"),
+};
 
-// Level X.
+// Level V, for n > 0 participants: per material, the first winning position and the ideal value
+// (the least non-zero converted total).
+const QStringList kNivelV{
+    QStringLiteral("select I.codigo_material,"),
+    QStringLiteral("       min(I.ordem) filter (where I.vencedor_ = 1) vencedor,"),
+    QStringLiteral("       min(I.valor_total_convertido_) filter (where I.valor_total_convertido_ <> 0) menor_valor"),
+    QStringLiteral("  from item I"),
+    QStringLiteral(" group by I.codigo_material"),
+};
+
+// Level X: one row per request of the process.
 QStringList nivelX(int n)
 {
     const QString unidadeCotacao = QStringLiteral(
@@ -173,10 +153,8 @@ QStringList nivelX(int n)
         lista.add(QStringLiteral("0 vencedor"));
         lista.add(QStringLiteral("0 menor_valor"));
     } else {
-        for (const CampoFornecedor& c : kCamposFornecedor)
-            lista.add(QStringLiteral("V.") + QLatin1String(c.nome));
-        lista.add(QStringLiteral("V.vencedor"));
-        lista.add(QStringLiteral("V.menor_valor"));
+        lista.add(QStringLiteral("nvl(V.vencedor, 0) vencedor"));
+        lista.add(QStringLiteral("nvl(V.menor_valor, 0) menor_valor"));
     }
 
     QStringList linhas = lista.select();
@@ -190,7 +168,7 @@ QStringList nivelX(int n)
            << QStringLiteral("   and C.numero_processo = S.numero_processo");
     if (n > 0) {
         linhas << QStringLiteral("  left join (");
-        linhas += recuado(QStringLiteral("             "), nivelV(n));
+        linhas += recuado(QStringLiteral("             "), kNivelV);
         linhas << QStringLiteral("            ) V") << QStringLiteral("    on V.codigo_material = S.codigo_material");
     }
     linhas << QStringLiteral(" where S.ano_processo = :ano_processo")
@@ -223,17 +201,17 @@ const QStringList kNivelUC{
     QStringLiteral(" group by U.codigo_material"),
 };
 
-// Participant k's distance from the ideal value, in percent.
-QStringList percentualMenorValor(int k)
+// The item's distance from the ideal value, in percent.
+QStringList percentualMenorValor()
 {
-    const QString v = QStringLiteral("(max(X.valor_total_convertido_))[%1]").arg(k);
-    const QString m = QStringLiteral("max(X.menor_valor)");
+    const QString v = QStringLiteral("I.valor_total_convertido_");
+    const QString m = QStringLiteral("I.menor_valor");
     return {QStringLiteral("case"),
             QStringLiteral("  when %1 = 0 then null").arg(v),
             QStringLiteral("  when %1 = %2 then 0").arg(v, m),
             QStringLiteral("  when %1 > %2 then (%1 - %2) * 100 / %2").arg(v, m),
             QStringLiteral("  else (100 - %1 * 100 / %2) * (-1)").arg(v, m),
-            QStringLiteral("end percentual_menor_valor_%1").arg(k)};
+            QStringLiteral("end percentual_menor_valor_")};
 }
 
 }  // namespace
@@ -256,13 +234,8 @@ QStringList ComandoConsultaMateriais(int n)
     lista.add(QStringLiteral("max(X.menor_valor) menor_valor"));
     lista.add(QStringLiteral("sum(max(X.menor_valor)) over () total_menor_valor"));
     lista.add(QStringLiteral("sum(case when X.id_tipo_material_brc is null then 0 else 1 end) over () itens_brc_rastreado"));
-    for (int k = 1; k <= n; ++k) {
-        for (const CampoFornecedor& c : kCamposFornecedor)
-            lista.add(QStringLiteral("(max(X.%1))[%2] %1%2").arg(QLatin1String(c.nome)).arg(k));
-        lista.add(percentualMenorValor(k));
-    }
 
-    QStringList linhas = conjuntosLidosAntes(n);
+    QStringList linhas = n > 0 ? com({participantes(n), itens(), kUltimaNota}) : com({kUltimaNota});
     linhas += lista.select();
     linhas << QStringLiteral("  from (");
     linhas += recuado(QStringLiteral("        "), nivelX(n));
@@ -273,5 +246,27 @@ QStringList ComandoConsultaMateriais(int n)
            << QStringLiteral(" group by X.codigo_material, X.nome_material, X.codigo_unidade_medida, X.id_tipo_material_brc,")
            << QStringLiteral("          X.desc_tipo_material_brc")
            << QStringLiteral(" order by X.nome_material");
+    return linhas;
+}
+
+QStringList ComandoItensParticipantes(int n)
+{
+    ListaSelecao lista;
+    lista.add(QStringLiteral("I.codigo_material"));
+    lista.add(QStringLiteral("I.ordem"));
+    for (const CampoFornecedor& c : kCamposFornecedor)
+        if (c.coluna)
+            lista.add(QStringLiteral("I.") + QLatin1String(c.nome));
+    lista.add(percentualMenorValor());
+
+    QStringList linhas = com({participantes(n), itens()});
+    linhas += lista.select();
+    linhas << QStringLiteral("  from (select I.*,")
+           << QStringLiteral("               nvl(min(I.valor_total_convertido_) filter (where I.valor_total_convertido_ <> 0)")
+           << QStringLiteral("                   over (partition by I.codigo_material), 0) menor_valor")
+           << QStringLiteral("          from item I")
+           << QStringLiteral("         where I.codigo_material in (");
+    linhas += recuado(QStringLiteral("                 "), kMateriaisProcesso);
+    linhas << QStringLiteral("               )) I");
     return linhas;
 }

@@ -2,6 +2,7 @@
 
 #include "comando_consulta_materiais.h"
 #include "instrucoes.h"
+#include "participantes_lado_a_lado.h"
 #include "platform/db/query.h"
 #include "preco_item.h"
 #include "verificacao_material.h"
@@ -83,6 +84,12 @@ void MapaCotacao::MontaConsultaMateriais(bool releParticipantes)
     fornecedores_ = TotalFornecedores();
     Q_Material.close();
     Q_Material.setSql(ComandoConsultaMateriais(fornecedores_));
+    Q_Material.setResultShaper(nullptr);
+    if (fornecedores_ > 0)
+        Q_Material.setResultShaper([this, n = fornecedores_](db::Result materiais) {
+            const db::Result itens = Q_Material.readAlongside(ComandoItensParticipantes(n));
+            return ParticipantesLadoALado(materiais.get(), itens.get(), n);
+        });
     Q_Material.paramByName(QStringLiteral("ano_processo")).setAsFloat(processo_.anoProcesso);
     Q_Material.paramByName(QStringLiteral("numero_processo")).setAsFloat(processo_.numeroProcesso);
     if (fornecedores_ > 0) {

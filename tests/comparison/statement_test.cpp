@@ -67,6 +67,28 @@ TEST_F(ComparisonStatement, WinnerIsTheFirstWinningPosition)
     EXPECT_EQ(campo("vencedor").asFloat(), 0);
 }
 
+TEST_F(ComparisonStatement, AParticipantWithoutAnItemRowShowsEmptyValuesAndCannotBeTyped)
+{
+    exec("delete from kolmo_mat.cotacao_compra_material cm using kolmo_mat.cotacao_compra_fornecedor cf"
+         " where cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor and cf.ordem = 2"
+         "   and cm.codigo_material = 100");
+    abre();
+    vaiPara(100);
+    for (const char* numero : {"quantidade_", "quantidade_compra_", "valor_unitario_", "valor_total_", "valor_total_convertido_",
+                               "prazo_entrega_", "vencedor_"}) {
+        EXPECT_FALSE(campo(numero, 2).isNull()) << numero;
+        EXPECT_EQ(campo(numero, 2).asFloat(), 0) << numero;
+    }
+    for (const char* vazio : {"unidade_compra_", "tipo_imposto_", "encerrada_", "marca_", "percentual_menor_valor_"})
+        EXPECT_TRUE(campo(vazio, 2).isNull()) << vazio;
+    materiais.AplicaEdicao();
+    EXPECT_TRUE(campo("valor_unitario_", 2).options().readOnly);
+    EXPECT_FALSE(campo("valor_unitario_", 1).options().readOnly);
+    EXPECT_EQ(campo("marca_", 3).asString(), "GAMA") << "the next participant keeps its own column";
+    vaiPara(200);
+    EXPECT_FALSE(campo("unidade_compra_", 2).isNull()) << "its other material is still there";
+}
+
 TEST_F(ComparisonStatement, WithoutParticipantsGivesTheMaterialFieldsOnly)
 {
     exec("delete from kolmo_mat.cotacao_compra_fornecedor");

@@ -5,4 +5,5 @@ add_test_program(platform_db_tests
   cached_updates_test.cpp
   session_objects_test.cpp
   transaction_test.cpp
+  result_shaper_test.cpp
 )

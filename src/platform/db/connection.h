@@ -1,5 +1,7 @@
 #pragma once
 
+#include "result.h"
+
 #include <QString>
 #include <libpq-fe.h>
 #include <memory>
@@ -7,9 +9,6 @@
 namespace db {
 
 namespace pg { class BoundValues; }
-
-// A libpq result, cleared when it goes out of scope.
-using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 // One database session. Either adopts a connection opened by someone else (the host program),
 // which it never closes, or opens its own.

@@ -97,9 +97,9 @@ void Query::addSql(const QString& line)
     setSql(lines);
 }
 
-void Query::bindParams(pg::BoundValues& out) const
+void Query::bindParams(const ParsedSql& sql, pg::BoundValues& out) const
 {
-    for (const QString& name : parsedSql_.names) {
+    for (const QString& name : sql.names) {
         const Param* p = params_.find(name);
         if (!p || !p->isBound())
             fail(QStringLiteral("Parâmetro '%1' sem valor").arg(name));
@@ -115,14 +115,16 @@ void Query::open()
         return;
     fire(beforeOpen);
     pg::BoundValues values;
-    bindParams(values);
+    bindParams(parsedSql_, values);
     std::optional<ReadOnlyTransaction> readOnly;
-    if (readOnlyOpen_)
+    if (readOnlyOpen_ || shaper_)
         readOnly.emplace(connection());
     Result result = connection().exec(parsedSql_.text, &values);
-    readOnly.reset();
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         fail(QStringLiteral("A instrução não retorna linhas:\n%1").arg(sqlText()));
+    if (shaper_)
+        result = shaper_(std::move(result));
+    readOnly.reset();
     buildFields(result.get());
     result_ = std::shared_ptr<pg_result>(result.release(), &PQclear);
     loadRows();
@@ -138,6 +140,14 @@ void Query::open()
         emit reset();
     fire(afterOpen);
     fire(afterScroll);
+}
+
+Result Query::readAlongside(const QStringList& sql) const
+{
+    const ParsedSql parsed = parseSql(sql.join(QLatin1Char('\n')));
+    pg::BoundValues values;
+    bindParams(parsed, values);
+    return connection().exec(parsed.text, &values);
 }
 
 void Query::close()
@@ -163,7 +173,7 @@ void Query::close()
 int Query::execSql()
 {
     pg::BoundValues values;
-    bindParams(values);
+    bindParams(parsedSql_, values);
     const Result result = connection().exec(parsedSql_.text, &values);
     rowsAffected_ = std::atoi(PQcmdTuples(result.get()));
     return rowsAffected_;

@@ -2,6 +2,7 @@
 
 #include "field.h"
 #include "param.h"
+#include "result.h"
 #include "sql_parameters.h"
 #include "update_sql.h"
 
@@ -65,6 +66,15 @@ public:
     // statement can narrow the rows and write nothing. Kept until turned off, through every reopen.
     void setReadOnlyOpen(bool on) { readOnlyOpen_ = on; }
     bool readOnlyOpen() const { return readOnlyOpen_; }
+    // Reshapes what the statement returned before the query takes it (rows a second statement
+    // read, laid out beside the first one's, say). It runs inside open()'s read-only transaction,
+    // so what it reads through readAlongside() sees the same snapshot as the statement. Kept
+    // until replaced (an empty function turns it off), through every reopen.
+    using ResultShaper = std::function<Result(Result)>;
+    void setResultShaper(ResultShaper shaper) { shaper_ = std::move(shaper); }
+    // Runs another statement with this query's parameters (bound by name) on its connection and
+    // gives its rows; for a result shaper. Throws DatabaseError.
+    Result readAlongside(const QStringList& sql) const;
     // Runs the statement without keeping rows; returns the rows it changed.
     int execSql();
     int rowsAffected() const { return rowsAffected_; }
@@ -173,7 +183,7 @@ private:
         int deletedAt = -1;
     };
 
-    void bindParams(pg::BoundValues& out) const;
+    void bindParams(const ParsedSql& sql, pg::BoundValues& out) const;
     void loadRows();
     QVariant cell(const Row& row, int column) const;
     std::vector<QVariant> rowValues(const Row& row) const;
@@ -217,6 +227,7 @@ private:
 
     bool cachedUpdates_ = false;
     bool readOnlyOpen_ = false;
+    ResultShaper shaper_;
     UpdateSql* updateSql_ = nullptr;
     std::vector<Bookmark> changes_;
     std::vector<Row> deleted_;

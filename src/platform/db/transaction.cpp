@@ -78,7 +78,7 @@ ReadOnlyTransaction::ReadOnlyTransaction(Connection& connection)
             throw;
         }
     } else {
-        connection_.exec(QByteArrayLiteral("BEGIN READ ONLY"));
+        connection_.exec(QByteArrayLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"));
     }
 }
 

@@ -44,8 +44,9 @@ private:
 //         query.open();
 //     }   // ended here, before anything else runs on the connection
 //
-// With no transaction open, the guard begins one READ ONLY; inside someone else's it marks a
-// savepoint and makes the rest of the transaction read-only until the savepoint is rolled back.
+// With no transaction open, the guard begins one READ ONLY and REPEATABLE READ (every statement
+// inside sees one snapshot); inside someone else's it marks a savepoint and makes the rest of the
+// transaction read-only until the savepoint is rolled back (the snapshot is then the caller's).
 // Either way the end rolls back: nothing read needs keeping, and the caller's transaction is
 // read-write again afterwards.
 class ReadOnlyTransaction {
