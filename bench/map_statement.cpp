@@ -1,8 +1,14 @@
 // Opening the quotation map on big quotations: for 5 x 50, 20 x 500 and 50 x 2,000
-// participants x materials (each process made by db/demo/map_scale.sql), the whole map shown
-// (statement, query, supplier columns built and laid out; the first opening builds the columns,
-// later ones reuse them), the material query alone through the map's model (MapaCotacao), and the same
-// statement run by psql (its own timing: server, transfer and formatting), in the same run.
+// participants x materials (each process made by db/demo/map_scale.sql), side by side in one run
+// and all on one open session:
+//   map      the map's own opening (FormShow: its statements, the supplier columns and their
+//            terms, the grids), the first time (columns built) and the best of later ones;
+//   model    the material query alone through the map's model (MapaCotacao): both statements
+//            and the participants laid side by side;
+//   stmts    the model's two statements read through libpq, nothing laid out;
+//   items    a plain libpq read of the same item rows (every column of the process's items);
+// then the ratio of the map to the best read of the data, the statements one opening sends, and
+// the memory of the process around ten more openings of the biggest map.
 #include "bench_support.h"
 #include "map_scale.h"
 #include "purchase_list.h"
@@ -14,59 +20,63 @@
 #include "quotation/cotacao_compra_detalhe.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProcess>
+#include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
-#include <functional>
+#include <libpq-fe.h>
 
 namespace {
 
 const int kVezes = 3;
 
-// The statement as psql runs it: the parameters become psql variables.
-QByteArray scriptPsql(int participantes)
+// Shows the map on the process the list stands on, and hides it again.
+double abreMapa(TF_CotacaoCompraDetalhe& mapa)
 {
-    QString comando = ComandoConsultaMateriais(participantes).join(QLatin1Char('\n'));
-    comando.replace(QStringLiteral(":converter"), QStringLiteral(":'converter'"))
-        .replace(QStringLiteral(":data_base"), QStringLiteral("CAST(:'data_base' AS date)"));
-    QByteArray script = "\\timing on\n\\o /dev/null\n";
-    for (int i = 0; i < kVezes; ++i)
-        script += comando.toUtf8() + ";\n";
-    return script;
-}
-
-double melhorTempoPsql(const QString& conninfo, const ProcessoCotacao& p, const MapaCotacao& mapa)
-{
-    const QString saida = QString::fromUtf8(bench::psql(
-        conninfo,
-        {QStringLiteral("-v"), QStringLiteral("ano_processo=%1").arg(p.anoProcesso), QStringLiteral("-v"),
-         QStringLiteral("numero_processo=%1").arg(p.numeroProcesso), QStringLiteral("-v"),
-         QStringLiteral("converter=%1").arg(mapa.converter()), QStringLiteral("-v"),
-         QStringLiteral("data_base=%1").arg(p.dataAbertura.toString(Qt::ISODate))},
-        scriptPsql(mapa.fornecedoresNaConsulta())));
-    double melhor = 1e9;
-    static const QRegularExpression tempo(QStringLiteral("Time: ([0-9.]+) ms"));
-    for (auto m = tempo.globalMatch(saida); m.hasNext();)
-        melhor = std::min(melhor, m.next().captured(1).toDouble() / 1000);
-    return melhor;
-}
-
-// Shows the map on the process as the list does, and hides it again.
-double abreMapa(TF_CotacaoCompra& lista, int ano, int numero)
-{
-    lista.B_LocalizaClick();
-    if (!lista.Q_Maintable.locate({QStringLiteral("ano_processo"), QStringLiteral("numero_processo")}, {ano, numero}))
-        qFatal("process %d/%d is not in the list", ano, numero);
-    TF_CotacaoCompraDetalhe& mapa = *lista.F_CotacaoCompraDetalhe;
-    mapa.MainTable = &lista.Q_Maintable;
-    QElapsedTimer relogio;
-    relogio.start();
+    const auto inicio = std::chrono::steady_clock::now();
     mapa.show();
     QCoreApplication::processEvents();
-    const double segundos = relogio.nsecsElapsed() / 1e9;
+    const double segundos = bench::secondsSince(inicio);
     mapa.hide();
     return segundos;
+}
+
+// The model's two statements with the process's parameters, read and dropped.
+double leInstrucoes(const ProcessoCotacao& p, const MapaCotacao& modelo)
+{
+    db::Query materiais;
+    materiais.setSql(ComandoConsultaMateriais(modelo.fornecedoresNaConsulta()));
+    materiais.paramByName(QStringLiteral("ano_processo")).setAsFloat(p.anoProcesso);
+    materiais.paramByName(QStringLiteral("numero_processo")).setAsFloat(p.numeroProcesso);
+    materiais.paramByName(QStringLiteral("data_base")).setAsDate(p.dataAbertura);
+    materiais.paramByName(QStringLiteral("converter")).setAsString(modelo.converter());
+    return bench::bestSeconds(
+        [&] {
+            materiais.readWithParams();
+            materiais.readWithParams(ComandoItensParticipantes(modelo.fornecedoresNaConsulta()));
+        },
+        kVezes);
+}
+
+double leItens(db::Connection& conexao, const ProcessoCotacao& p)
+{
+    const QString itens = QStringLiteral(
+                              "select cm.* from kolmo_mat.cotacao_compra_material cm"
+                              "  join kolmo_mat.cotacao_compra_fornecedor cf using (id_cotacao_compra_fornecedor)"
+                              " where cf.id_cotacao_compra = %1")
+                              .arg(p.idCotacaoCompra);
+    return bench::bestSeconds([&] { conexao.exec(itens); }, kVezes);
+}
+
+// Resident and peak memory of this process, in MB.
+std::pair<double, double> memoria()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    const QString texto = QString::fromLatin1(status.readAll());
+    const auto kb = [&texto](const char* nome) {
+        return QRegularExpression(QStringLiteral("%1:\\s+(\\d+) kB").arg(QLatin1String(nome))).match(texto).captured(1).toDouble() / 1024;
+    };
+    return {kb("VmRSS"), kb("VmHWM")};
 }
 
 }  // namespace
@@ -76,33 +86,49 @@ int main(int argc, char** argv)
     bench::preferOffscreenPlatform();
     QApplication app(argc, argv);
     const QString conninfo = bench::argument(argc, argv, 1);
-    const auto connection = bench::connectAsCompany1(conninfo);
+    const auto conexao = bench::connectAsCompany1(conninfo);
     TF_CotacaoCompra lista;
     F_CotacaoCompra = &lista;
     bench::showEveryProcess(lista);
 
-    std::printf("%-24s %6s %8s %11s %11s %10s %10s %9s\n", "participants x materials", "rows", "columns", "map 1st (s)",
-                "map (s)", "class (s)", "psql (s)", "map/psql");
+    std::printf("%-24s %5s %5s %8s %7s %7s %7s %7s %9s %6s\n", "participants x materials", "rows", "cols", "map 1st", "map",
+                "model", "stmts", "items", "map/best", "sent");
+    TF_CotacaoCompraDetalhe& mapa = *lista.F_CotacaoCompraDetalhe;
     for (const bench::Tamanho& t : {bench::Tamanho{5, 50}, bench::Tamanho{20, 500}, bench::Tamanho{50, 2000}}) {
         const auto [ano, numero] = bench::criaProcesso(conninfo, t);
+        lista.B_LocalizaClick();
+        if (!lista.Q_Maintable.locate({QStringLiteral("ano_processo"), QStringLiteral("numero_processo")}, {ano, numero}))
+            qFatal("process %d/%d is not in the list", ano, numero);
+        mapa.MainTable = &lista.Q_Maintable;
         const ProcessoCotacao p = bench::processo(ano, numero);
-        const double primeira = abreMapa(lista, ano, numero);
-        const double mapa = bench::bestSeconds([&] { abreMapa(lista, ano, numero); }, kVezes);
+
+        const double primeira = abreMapa(mapa);
+        const long long antes = conexao->statementsSent();
+        const double tela = bench::bestSeconds([&] { abreMapa(mapa); }, kVezes);
+        const long long enviadas = (conexao->statementsSent() - antes) / kVezes;
 
         db::Query Q_Material;
-        MapaCotacao materiais(Q_Material);
-        materiais.setProcesso(p);
+        MapaCotacao modelo(Q_Material);
+        modelo.setProcesso(p);
         const double classe = bench::bestSeconds(
             [&] {
-                materiais.MontaConsultaMateriais();
-                materiais.DepoisDeAbrir();
+                modelo.MontaConsultaMateriais();
+                modelo.DepoisDeAbrir();
             },
             kVezes);
-        const double psql = melhorTempoPsql(conninfo, p, materiais);
-        std::printf("%10d x %-11d %6d %8d %11.3f %11.3f %10.3f %10.3f %8.2fx\n", t.participantes, t.materiais,
-                    Q_Material.recordCount(), Q_Material.fieldCount(), primeira, mapa, classe, psql, mapa / psql);
+        const double instrucoes = leInstrucoes(p, modelo);
+        const double itens = leItens(*conexao, p);
+        std::printf("%10d x %-11d %5d %5d %8.3f %7.3f %7.3f %7.3f %7.3f %8.2fx %6lld\n", t.participantes, t.materiais,
+                    Q_Material.recordCount(), Q_Material.fieldCount(), primeira, tela, classe, instrucoes, itens,
+                    tela / std::min(instrucoes, itens), enviadas);
     }
-    std::printf("goals: map / psql under 1.5x; 20 x 500 on screen in under 1.5 s\n");
+    const auto [depoisDaUltima, picoAntes] = memoria();
+    for (int i = 0; i < 10; ++i)
+        abreMapa(mapa);
+    const auto [depoisDeDez, pico] = memoria();
+    std::printf("memory (MB): %.0f after the 50 x 2,000 map, %.0f after 10 more openings; peak %.0f, then %.0f\n",
+                depoisDaUltima, depoisDeDez, picoAntes, pico);
+    std::printf("goals: 50 x 2,000 under 1 s, 20 x 500 under 0.3 s, map / best read under 1.5x, no growth\n");
     F_CotacaoCompra = nullptr;
     return 0;
 }

@@ -1,12 +1,11 @@
 // Refreshing "Compra de Suprimentos" over the scaled demo (10,000 processes and more): the list
-// form's refresh (key list, statement, rows into the grid) next to the same statement run by
-// psql, in the same run. Best of five each.
+// form's refresh (key list, statement, rows into the grid) next to the same statement read through
+// libpq on the same open session, in the same run. Best of five each.
 #include "bench_support.h"
 #include "platform/sql_resource.h"
 #include "purchase_list.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <cstdio>
 #include <functional>
 
@@ -25,18 +24,13 @@ int main(int argc, char** argv)
     statement.replace(QStringLiteral(":codigo_empresa"), QStringLiteral("1"))
         .replace(QStringLiteral(":data_inicial"), QStringLiteral("date '2000-01-01'"))
         .replace(QStringLiteral(":data_final"), QStringLiteral("date '2100-01-01'"));
-    const QString script = QStringLiteral("insert into kolmo.clausula_in (chave, numero) select 99, generate_series(1, 9);\n")
-                           + statement + QStringLiteral(";\n");
-    const double psql = bench::bestSeconds([&] {
-        QProcess process;
-        process.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                                               QStringLiteral("-d"), conninfo, QStringLiteral("-c"), script});
-        process.waitForFinished(-1);
-    });
+    // The situations the list's boxes put in the session's key list (all of them ticked).
+    connection->exec(QStringLiteral("insert into kolmo.clausula_in (chave, numero) select 99, generate_series(1, 9)"));
+    const double read = bench::bestSeconds([&] { connection->exec(statement); });
 
     std::printf("processes listed: %d\n", rows);
     std::printf("list refresh (form) : %.3f s\n", form);
-    std::printf("same statement, psql: %.3f s (connection and process start included)\n", psql);
-    std::printf("form / psql: %.2fx\n", form / psql);
+    std::printf("same statement, libpq: %.3f s (same session)\n", read);
+    std::printf("form / statement: %.2fx\n", form / read);
     return 0;
 }

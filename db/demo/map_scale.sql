@@ -31,7 +31,8 @@ SELECT f.codigo, e.nome, 'FORNECEDOR ' || f.codigo, 'CAMPINAS', 'SP', e.fone, e.
        e.id_entidade
   FROM mapa_fornecedor f JOIN kolmo_ven.entidade e ON e.id_entidade = 200000 + f.codigo;
 
--- Materials over the demo's groups, every fifth one traced as a food ingredient.
+-- Materials over the demo's groups, none traced: under the demo company's food-safety rules a
+-- process mixing traced and untraced materials refuses every save of the minority kind.
 CREATE TEMP TABLE mapa_material AS
 SELECT row_number() OVER (ORDER BY codigo) AS posicao, codigo,
        (ARRAY['UN', 'KG', 'L', 'PC', 'CX', 'M', 'RL', 'PCT'])[1 + codigo % 8] AS unidade,
@@ -42,7 +43,7 @@ SELECT row_number() OVER (ORDER BY codigo) AS posicao, codigo,
 INSERT INTO kolmo_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_familia, codigo_grupo,
                                 id_tipo_material_brc, data_visto)
 SELECT codigo, 'MATERIAL DO MAPA ' || codigo, unidade, 1, 1 + codigo % 3,
-       CASE WHEN codigo % 5 = 0 THEN 1 END, date_trunc('day', kolmo.sysdate()) - interval '1 year'
+       NULL, date_trunc('day', kolmo.sysdate()) - interval '1 year'
   FROM mapa_material;
 INSERT INTO kolmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator_conversao, unidade_default)
 SELECT codigo, unidade, 1, 1 FROM mapa_material;

@@ -26,6 +26,14 @@ class DbText;
 // grid over the map's material query) and its commercial terms. Every component is named with
 // the suffix "_k" ("Q_Fornecedor_3") so that the map can find it by name. Columns are created
 // once per position and reused; they are hidden, never destroyed, while the map lives.
+// What the map reads once for all its columns when it opens: every participant of the process in
+// position order (in the form of the column's Q_Fornecedor) and the payment conditions any of
+// them can take (Q_PrazoPagamento's columns, then codigo_fornecedor, null for every supplier).
+struct ColunasLidas {
+    db::Result participantes{nullptr, nullptr};
+    db::Result prazos{nullptr, nullptr};
+};
+
 class ColunaFornecedor : public QFrame {
     Q_OBJECT
 
@@ -87,8 +95,9 @@ public:
 
     // Wires the terms editors and buttons to the column's behaviour (once, after creation).
     void liga();
-    // Reads the participant at position k of the process into the column; false when none.
-    bool abre(double anoProcesso, double numeroProcesso);
+    // Takes the participant at position k from the rows the map read for every column (see
+    // ColunasLidas) and keeps the process for later readings; false when there is none.
+    bool abre(double anoProcesso, double numeroProcesso, const ColunasLidas& lidas);
     // The participant's total: freight + items + addition - discount; puts it in edit, does not save.
     void ValorTotalFornecedor();
     // The server wrote the participant's items and computed its total anew.
@@ -114,8 +123,13 @@ public:
     void retranslate();
 
 private:
+    const ColunasLidas* lidas_ = nullptr;   // while abre() takes the map's rows
+
     // After the participant was read: editors by state, close button, status image, credits.
     void aposAbrir();
+    // The payment conditions of the column's supplier: from the map's reading while it opens,
+    // else read on their own.
+    void abrePrazos(double codigoFornecedor);
     void atualizaImagemStatus();
     void mostraTipoEnvio();
     void antesDeGravar();

@@ -2,6 +2,7 @@
 // button, the status image, the credit notice and the send type.
 #include "coluna_fornecedor.h"
 #include "cotacao_compra_detalhe.h"
+#include "platform/db/result_builder.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo_box.h"
@@ -14,6 +15,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <cstdlib>
+#include <libpq-fe.h>
+#include <vector>
 
 namespace {
 
@@ -44,13 +48,25 @@ void pintaBase(QWidget* w, const QColor& cor)
 
 }  // namespace
 
-bool ColunaFornecedor::abre(double anoProcesso, double numeroProcesso)
+bool ColunaFornecedor::abre(double anoProcesso, double numeroProcesso, const ColunasLidas& lidas)
 {
     Q_Fornecedor.close();
     Q_Fornecedor.paramByName(QStringLiteral("ano_processo")).setAsFloat(anoProcesso);
     Q_Fornecedor.paramByName(QStringLiteral("numero_processo")).setAsFloat(numeroProcesso);
-    Q_Fornecedor.paramByName(QStringLiteral("ordem")).setAsFloat(k);
-    Q_Fornecedor.open();
+    Q_Fornecedor.paramByName(QStringLiteral("primeira")).setAsFloat(k);
+    Q_Fornecedor.paramByName(QStringLiteral("ultima")).setAsFloat(k);
+    std::vector<int> linha;
+    const pg_result* participantes = lidas.participantes.get();
+    const int ordem = PQfnumber(participantes, "ordem");
+    for (int r = 0; r < PQntuples(participantes); ++r)
+        if (std::atoi(PQgetvalue(participantes, r, ordem)) == k)
+            linha.push_back(r);
+    lidas_ = &lidas;
+    struct Esquece {
+        const ColunasLidas*& lidas;
+        ~Esquece() { lidas = nullptr; }
+    } esquece{lidas_};
+    Q_Fornecedor.openRows(db::copyRows(participantes, linha));
     const bool existe = temParticipante();
     txtRazaoFornecedor->setText(existe ? Q_Fornecedor.fieldByName(QStringLiteral("razao_social_fornecedor")).asString() : QString());
     txtVendedorFornecedor->setText(existe ? Q_Fornecedor.fieldByName(QStringLiteral("Vendedor")).asString() : QString());
@@ -68,9 +84,7 @@ void ColunaFornecedor::aposAbrir()
     db::Query& f = Q_Fornecedor;
     for (const char* campo : {"desconto", "acrescimo", "valor_frete", "valor_total"})
         f.fieldOptions(QLatin1String(campo)).displayFormat = QStringLiteral(",0.00");
-    Q_PrazoPagamento.close();
-    Q_PrazoPagamento.paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setAsFloat(f.fieldByName(QStringLiteral("codigo_fornecedor")).asFloat());
-    Q_PrazoPagamento.open();
+    abrePrazos(f.fieldByName(QStringLiteral("codigo_fornecedor")).asFloat());
     txtPrazoEntrega->setText(mapa_.descricaoPrazoEntrega());
     if (!temParticipante())
         return;
@@ -94,8 +108,25 @@ void ColunaFornecedor::aposAbrir()
     btnEncerrarCotacao->setIcon(style()->standardIcon(encerrada ? QStyle::SP_DialogResetButton : QStyle::SP_DialogApplyButton));
     atualizaImagemStatus();
     lblCreditoFornecedor->setVisible(f.fieldByName(QStringLiteral("tem_credito")).asFloat() > 0);
-    homologacao = mapa_.VerificaHologBRCFornecedor(f.fieldByName(QStringLiteral("codigo_fornecedor")).asFloat());
+    homologacao = static_cast<int>(f.fieldByName(QStringLiteral("id_homolog_vigente")).asInteger());
     setProperty("Tag", homologacao);
+}
+
+void ColunaFornecedor::abrePrazos(double codigoFornecedor)
+{
+    Q_PrazoPagamento.close();
+    Q_PrazoPagamento.paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setAsFloat(codigoFornecedor);
+    if (!lidas_) {
+        Q_PrazoPagamento.open();
+        return;
+    }
+    const pg_result* prazos = lidas_->prazos.get();
+    const int fornecedor = PQfnumber(prazos, "codigo_fornecedor");
+    std::vector<int> doFornecedor;
+    for (int r = 0; r < PQntuples(prazos); ++r)
+        if (PQgetisnull(prazos, r, fornecedor) || std::atof(PQgetvalue(prazos, r, fornecedor)) == codigoFornecedor)
+            doFornecedor.push_back(r);
+    Q_PrazoPagamento.openRows(db::copyRows(prazos, doFornecedor, fornecedor));
 }
 
 void ColunaFornecedor::atualizaImagemStatus()

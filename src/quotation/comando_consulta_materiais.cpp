@@ -134,9 +134,7 @@ const QStringList kNivelV{
 // Level X: one row per request of the process.
 QStringList nivelX(int n)
 {
-    const QString unidadeCotacao = QStringLiteral(
-        "kolmo_mat.pkg_cotacao_compra_material__retorna_unidade_cotacao(C.id_cotacao_compra, S.codigo_material, "
-        "S.codigo_unidade_medida)");
+    const QString unidadeCotacao = QStringLiteral("U.codigo_unidade_medida");
     ListaSelecao lista;
     lista.add(QStringLiteral("S.codigo_material"));
     lista.add(QStringLiteral("substr(M.nome, 1, 250) nome_material"));
@@ -146,7 +144,7 @@ QStringList nivelX(int n)
                QStringLiteral("  else S.quantidade / kolmo_mat.f_fator_conversao_compra(S.codigo_material, S.codigo_unidade_medida)"),
                QStringLiteral("end qtde_convertida_solicitacao")});
     lista.add(QStringLiteral("S.marca marca_solicitacao"));
-    lista.add(unidadeCotacao + QStringLiteral(" codigo_unidade_medida"));
+    lista.add(unidadeCotacao);
     lista.add(QStringLiteral("M.id_tipo_material_brc"));
     lista.add(QStringLiteral("B.descricao desc_tipo_material_brc"));
     if (n == 0) {
@@ -165,7 +163,13 @@ QStringList nivelX(int n)
            << QStringLiteral("    on B.id_tipo_material_brc = M.id_tipo_material_brc")
            << QStringLiteral("  left join kolmo_mat.cotacao_compra C")
            << QStringLiteral("    on C.ano_processo = S.ano_processo")
-           << QStringLiteral("   and C.numero_processo = S.numero_processo");
+           << QStringLiteral("   and C.numero_processo = S.numero_processo")
+           // The unit of quotation once per request (offset 0 keeps the planner from copying
+           // the call into every expression that uses it).
+           << QStringLiteral(" cross join lateral (select kolmo_mat.pkg_cotacao_compra_material__retorna_unidade_cotacao(")
+           << QStringLiteral("                              C.id_cotacao_compra, S.codigo_material, S.codigo_unidade_medida)")
+           << QStringLiteral("                              codigo_unidade_medida")
+           << QStringLiteral("                     offset 0) U");
     if (n > 0) {
         linhas << QStringLiteral("  left join (");
         linhas += recuado(QStringLiteral("             "), kNivelV);

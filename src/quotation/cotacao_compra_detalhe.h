@@ -8,6 +8,7 @@
 #include <vector>
 
 class ColunaFornecedor;
+struct ColunasLidas;
 class MapaCotacao;
 class QLabel;
 class QScrollArea;
@@ -85,6 +86,7 @@ public:
     void CriaComponentesFornecedor(int k);
     void OrganizaPaineisFornecedores(bool ocultaTodos);
     void OpenQueryFornecedor();
+    ColunasLidas leColunas(double ano, double numero, int n);
     void AtualizaGradesFornecedores();
     QString ItensTipoEnvio() const;
     void HabilitaDesabilitaBotaoVencedor();
@@ -98,9 +100,6 @@ public:
     void AtualizaDadosFornecedor(int k);
     void EncerrarCotacao(int k);
     void B_LocalizaClick();
-
-    // -1 for no supplier; 0 without a homologation in force; else the homologation's id.
-    int VerificaHologBRCFornecedor(double codigoFornecedor);
 
     ColunaFornecedor* coluna(int k) const;
     // Saves the material row being typed.

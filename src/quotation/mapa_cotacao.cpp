@@ -87,7 +87,7 @@ void MapaCotacao::MontaConsultaMateriais(bool releParticipantes)
     Q_Material.setResultShaper(nullptr);
     if (fornecedores_ > 0)
         Q_Material.setResultShaper([this, n = fornecedores_](db::Result materiais) {
-            const db::Result itens = Q_Material.readAlongside(ComandoItensParticipantes(n));
+            const db::Result itens = Q_Material.readWithParams(ComandoItensParticipantes(n));
             return ParticipantesLadoALado(materiais.get(), itens.get(), n);
         });
     Q_Material.paramByName(QStringLiteral("ano_processo")).setAsFloat(processo_.anoProcesso);

@@ -42,11 +42,27 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor()
         ~Reorganiza() { mapa->OrganizaPaineisFornecedores(false); }
     } reorganiza{this};
     const int n = TotalFornecedores();
+    const double ano = MainTable->fieldByName(QStringLiteral("ano_processo")).asFloat();
+    const double numero = MainTable->fieldByName(QStringLiteral("numero_processo")).asFloat();
+    const ColunasLidas lidas = leColunas(ano, numero, n);
     for (int k = 1; k <= n; ++k) {
         CriaComponentesFornecedor(k);
-        coluna(k)->abre(MainTable->fieldByName(QStringLiteral("ano_processo")).asFloat(),
-                        MainTable->fieldByName(QStringLiteral("numero_processo")).asFloat());
+        coluna(k)->abre(ano, numero, lidas);
     }
+}
+
+// Every column's participant and payment conditions in two statements, whatever N is.
+ColunasLidas TF_CotacaoCompraDetalhe::leColunas(double ano, double numero, int n)
+{
+    const auto participantes = InstrucaoCotacao(QStringLiteral("participante"));
+    participantes->paramByName(QStringLiteral("ano_processo")).setAsFloat(ano);
+    participantes->paramByName(QStringLiteral("numero_processo")).setAsFloat(numero);
+    participantes->paramByName(QStringLiteral("primeira")).setAsFloat(1);
+    participantes->paramByName(QStringLiteral("ultima")).setAsFloat(n);
+    const auto prazos = InstrucaoCotacao(QStringLiteral("prazos_pagamento_participantes"));
+    prazos->paramByName(QStringLiteral("ano_processo")).setAsFloat(ano);
+    prazos->paramByName(QStringLiteral("numero_processo")).setAsFloat(numero);
+    return {participantes->readWithParams(), prazos->readWithParams()};
 }
 
 // The grids follow the material query by themselves; this repaints them with its rows.
@@ -115,16 +131,4 @@ void TF_CotacaoCompraDetalhe::HabilitaDesabilitaBotaoVencedor()
     B_ObterVencedor->setEnabled(todos);
     btnIncluirSolicitacao->setEnabled(!todos);
     btnExcluirSolicitacao->setEnabled(!todos);
-}
-
-int TF_CotacaoCompraDetalhe::VerificaHologBRCFornecedor(double codigoFornecedor)
-{
-    if (codigoFornecedor <= 0)
-        return -1;
-    const auto homologacao = InstrucaoCotacao(QStringLiteral("homologacao_fornecedor"));
-    homologacao->paramByName(QStringLiteral("codigo_fornecedor")).setAsFloat(codigoFornecedor);
-    homologacao->open();
-    if (homologacao->isEmpty() || homologacao->fieldByName(QStringLiteral("situacao")).asString() != QLatin1String("VIGENTE"))
-        return 0;
-    return static_cast<int>(homologacao->fieldByName(QStringLiteral("id_homolog_fornecedor")).asInteger());
 }

@@ -30,7 +30,7 @@ protected:
     {
         if (antesDaSegundaLeitura)
             antesDaSegundaLeitura();
-        const db::Result ofertas = query.readAlongside({"select item, fornecedor, preco from oferta where item <= :ultimo"});
+        const db::Result ofertas = query.readWithParams({"select item, fornecedor, preco from oferta where item <= :ultimo"});
         db::ResultBuilder lado;
         for (int c = 0; c < PQnfields(itens); ++c)
             lado.addColumn(PQfname(itens, c), PQftype(itens, c), PQfmod(itens, c));
@@ -84,7 +84,7 @@ TEST_F(ResultShaperTest, TheSecondReadSeesTheStatementsSnapshot)
 
 TEST_F(ResultShaperTest, TheSecondReadCannotWriteAndTheConnectionIsFreeAfterwards)
 {
-    antesDaSegundaLeitura = [this] { query.readAlongside({"delete from oferta"}); };
+    antesDaSegundaLeitura = [this] { query.readWithParams({"delete from oferta"}); };
     EXPECT_THROW(query.open(), db::DatabaseError);
     EXPECT_FALSE(query.isActive());
     EXPECT_FALSE(connection().inTransaction());

@@ -66,4 +66,25 @@ TEST_F(MaterialGrid, EllipsisSavesThePriceBeingTyped)
     });
 }
 
+// The benchmarks' big quotations are quotations a buyer can work in: any row takes a price.
+TEST_F(MaterialGrid, EveryRowOfTheScaleQuotationTakesAPrice)
+{
+    abreMapa(criaProcessoGrande(2, 10), [this](TF_CotacaoCompraDetalhe& mapa) {
+        db::Query& materiais = mapa.Q_Material;
+        ASSERT_EQ(materiais.recordCount(), 10);
+        for (materiais.first(); !materiais.eof(); materiais.next()) {
+            materiais.edit();
+            materiais.fieldByName("valor_unitario_2").setValue(3.25);
+            materiais.post();
+            EXPECT_EQ(materiais.state(), db::State::Browse) << materiais.fieldByName("nome_material").asString().toStdString();
+        }
+        EXPECT_EQ(scalar("select count(*) from kolmo_mat.cotacao_compra_material cm"
+                         "  join kolmo_mat.cotacao_compra_fornecedor cf using (id_cotacao_compra_fornecedor)"
+                         " where cf.ordem = 2 and cm.valor_unitario = 3.25"
+                         "   and cf.id_cotacao_compra = (select max(id_cotacao_compra) from kolmo_mat.cotacao_compra)")
+                      .toInt(),
+                  10);
+    });
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 -- The text a user reads for a raw error message. The raw text starts with "<SQLSTATE>: " and
 -- carries "KEY: value" lines (DETAIL, CONSTRAINT, TABLE, COLUMN); the common errors become
--- plain Portuguese, refusals raised by our routines (P0001) show their own text, anything else
--- shows the raw text.
+-- plain Portuguese, refusals raised by our routines (P0001) show the text of their key (DETAIL;
+-- the variable part of a text, such as names, comes in the HINT line) or else their own text,
+-- anything else shows the raw text.
 CREATE FUNCTION kolmo.pkg_erro__mensagem_erro(p_mensagem text) RETURNS text
 LANGUAGE plpgsql IMMUTABLE
 AS $$
@@ -12,14 +13,46 @@ DECLARE
   v_restricao text := substring(p_mensagem FROM E'\nCONSTRAINT: ([^\n]*)');
   v_tabela    text := substring(p_mensagem FROM E'\nTABLE: ([^\n]*)');
   v_coluna    text := substring(p_mensagem FROM E'\nCOLUMN: ([^\n]*)');
+  v_chave     text := substring(p_mensagem FROM E'\nDETAIL: ([^\n]*)');
+  v_dica      text := substring(p_mensagem FROM E'\nHINT: ([^\n]*)');
 BEGIN
   IF v_primeira !~ '^[0-9A-Z]{5}: ' THEN
     RETURN p_mensagem;
   END IF;
   v_estado := left(v_primeira, 5);
   v_texto := substr(v_primeira, 8);
+  IF v_estado = 'P0001' THEN
+    RETURN COALESCE(CASE v_chave
+      -- Winners of a quotation.
+      WHEN 'VENCEDOR_JA_APURADO' THEN
+        'O Vencedor já foi apurado por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! '
+      WHEN 'APURACAO_CANCELADA' THEN
+        'O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! '
+      WHEN 'COMPRA_FECHADA' THEN
+        'Esta Compra já foi fechada por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! '
+      WHEN 'PARTICIPANTES_EM_ABERTO' THEN
+        'Os participantes (' || v_dica || ') ainda não encerraram a cotação !'
+      WHEN 'MATERIAL_SEM_VALOR' THEN
+        'ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material ' || v_dica || '.'
+      WHEN 'PARTICIPANTES_INSUFICIENTES' THEN
+        'ATENÇÃO. De acordo com o valor das cotações deste processo será necessário haver ' || v_dica
+          || ' fornecedores participantes. Por favor, adicione mais participantes ao processo para prosseguir'
+      WHEN 'MATERIAL_SEM_HOMOLOGACAO_BRC' THEN
+        'ATENÇÃO. Não foi possível obter o Vendedor para o Material (' || v_dica
+          || ', não há fornecedor(es) informado(s) com homologação BRC Vigente.'
+      WHEN 'VENCEDOR_SEM_VALOR' THEN
+        'Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !'
+      WHEN 'FORNECEDOR_SEM_HOMOLOGACAO_BRC' THEN
+        'ATENÇÃO! O Fornecedor não possui homologação BRC vigente. Por favor verifique.'
+      WHEN 'VENCEDOR_OBRIGATORIO' THEN 'É necessário manter pelo menos um vencedor para o material.'
+      WHEN 'VARIOS_VENCEDORES_NAO_PERMITIDOS' THEN 'A empresa não permite mais de um vencedor por material.'
+      WHEN 'JUSTIFICATIVA_VENCEDORES_OBRIGATORIA' THEN
+        'É necessário informar a justificativa por adicionar/remover vencedores no Processo de Compra!'
+      WHEN 'JUSTIFICATIVA_OBRIGATORIA' THEN 'É necessário informar a justificativa!'
+      WHEN 'JUSTIFICATIVA_CURTA' THEN 'A justificativa deve ter no minimo 15 caracteres'
+    END, v_texto);
+  END IF;
   RETURN CASE
-    WHEN v_estado = 'P0001' THEN v_texto
     WHEN v_estado = '23505' THEN
       'Já existe um registro com estes dados' || COALESCE(' (' || v_restricao || ')', '') || '.'
     WHEN v_estado = '23503' AND v_texto LIKE 'update or delete%' THEN

@@ -125,8 +125,21 @@ void Query::open()
     if (shaper_)
         result = shaper_(std::move(result));
     readOnly.reset();
-    buildFields(result.get());
-    result_ = std::shared_ptr<pg_result>(result.release(), &PQclear);
+    take(std::move(result));
+}
+
+void Query::openRows(Result rows)
+{
+    if (isActive())
+        return;
+    fire(beforeOpen);
+    take(std::move(rows));
+}
+
+void Query::take(Result rows)
+{
+    buildFields(rows.get());
+    result_ = std::shared_ptr<pg_result>(rows.release(), &PQclear);
     loadRows();
     changes_.clear();
     deleted_.clear();
@@ -142,7 +155,7 @@ void Query::open()
     fire(afterScroll);
 }
 
-Result Query::readAlongside(const QStringList& sql) const
+Result Query::readWithParams(const QStringList& sql) const
 {
     const ParsedSql parsed = parseSql(sql.join(QLatin1Char('\n')));
     pg::BoundValues values;

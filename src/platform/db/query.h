@@ -68,13 +68,18 @@ public:
     bool readOnlyOpen() const { return readOnlyOpen_; }
     // Reshapes what the statement returned before the query takes it (rows a second statement
     // read, laid out beside the first one's, say). It runs inside open()'s read-only transaction,
-    // so what it reads through readAlongside() sees the same snapshot as the statement. Kept
+    // so what it reads through readWithParams() sees the same snapshot as the statement. Kept
     // until replaced (an empty function turns it off), through every reopen.
     using ResultShaper = std::function<Result(Result)>;
     void setResultShaper(ResultShaper shaper) { shaper_ = std::move(shaper); }
-    // Runs another statement with this query's parameters (bound by name) on its connection and
-    // gives its rows; for a result shaper. Throws DatabaseError.
-    Result readAlongside(const QStringList& sql) const;
+    // Runs a statement (this query's own when none is given) with this query's parameters, bound
+    // by name, on its connection and gives its rows without opening: another statement for a
+    // result shaper, or rows that several queries share (see openRows). Throws DatabaseError.
+    Result readWithParams(const QStringList& sql) const;
+    Result readWithParams() const { return readWithParams(sql_); }
+    // Opens on rows read elsewhere in the form the statement gives (one statement read the rows
+    // of several queries); statement and parameters stay for the next open().
+    void openRows(Result rows);
     // Runs the statement without keeping rows; returns the rows it changed.
     int execSql();
     int rowsAffected() const { return rowsAffected_; }
@@ -184,6 +189,7 @@ private:
     };
 
     void bindParams(const ParsedSql& sql, pg::BoundValues& out) const;
+    void take(Result rows);
     void loadRows();
     QVariant cell(const Row& row, int column) const;
     std::vector<QVariant> rowValues(const Row& row) const;

@@ -2,6 +2,8 @@
 
 #include "platform/errors.h"
 
+#include <algorithm>
+
 namespace db {
 
 ResultBuilder::ResultBuilder() : result_(PQmakeEmptyPGresult(nullptr, PGRES_TUPLES_OK), &PQclear)
@@ -56,6 +58,21 @@ Result ResultBuilder::take()
     if (!columnsFixed_)
         fixColumns();
     return std::move(result_);
+}
+
+Result copyRows(const pg_result* source, const std::vector<int>& rows, int columns)
+{
+    const int count = columns < 0 ? PQnfields(source) : std::min(columns, PQnfields(source));
+    ResultBuilder copy;
+    for (int c = 0; c < count; ++c)
+        copy.addColumn(PQfname(source, c), PQftype(source, c), PQfmod(source, c));
+    for (const int r : rows) {
+        const int row = copy.addRow();
+        for (int c = 0; c < count; ++c)
+            if (!PQgetisnull(source, r, c))
+                copy.set(row, c, PQgetvalue(source, r, c), PQgetlength(source, r, c));
+    }
+    return copy.take();
 }
 
 }  // namespace db

@@ -40,4 +40,8 @@ private:
     int rows_ = 0;
 };
 
+// The given rows of a result, with its first `columns` columns (all when -1), as a result of
+// their own.
+Result copyRows(const pg_result* source, const std::vector<int>& rows, int columns = -1);
+
 }  // namespace db

@@ -15,7 +15,12 @@ SELECT /*PRG# 7131*/ cf.*,
        nvl(case when f.nome_vendedor is not null then f.nome_vendedor || ' - ' end, '') || nvl(f.fone, '') "Vendedor",
        nvl(cf.formato_envio, 'W') tipo_envio_proposta,
        l.descricao_local,
-       0 ordem_compra
+       0 ordem_compra,
+       nvl((select case when upper(h.descricao_situacao) = 'VIGENTE' then h.id_homolog_fornecedor else 0 end
+              from kolmo_mat.v_brc_homolog_forncedor h
+             where h.codigo_fornecedor = cf.codigo_fornecedor
+             order by h.data_final desc
+             limit 1), 0) id_homolog_vigente
   FROM kolmo_mat.cotacao_compra_fornecedor cf
   JOIN kolmo_mat.cotacao_compra c
     ON c.id_cotacao_compra = cf.id_cotacao_compra
@@ -29,4 +34,5 @@ SELECT /*PRG# 7131*/ cf.*,
     ON l.sequencial_local_entrega = cf.sequencial_local_entrega
  WHERE c.ano_processo = :ano_processo
    AND c.numero_processo = :numero_processo
-   AND cf.ordem = :ordem
+   AND cf.ordem BETWEEN :primeira AND :ultima
+ ORDER BY cf.ordem
