@@ -113,14 +113,6 @@ QStringList com(const std::vector<QStringList>& conjuntos)
     return linhas;
 }
 
-// The materials of the process.
-const QStringList kMateriaisProcesso{
-    QStringLiteral("select S.codigo_material"),
-    QStringLiteral("  from kolmo_mat.solicitacao_compra S"),
-    QStringLiteral(" where S.ano_processo = :ano_processo"),
-    QStringLiteral("   and S.numero_processo = :numero_processo"),
-};
-
 // Level V, for n > 0 participants: per material, the first winning position and the ideal value
 // (the least non-zero converted total).
 const QStringList kNivelV{
@@ -265,12 +257,11 @@ QStringList ComandoItensParticipantes(int n)
 
     QStringList linhas = com({participantes(n), itens()});
     linhas += lista.select();
+    // Items of a material the process no longer requests find no row to stand beside and are
+    // left out there; filtering them here would cost a probe per item row.
     linhas << QStringLiteral("  from (select I.*,")
            << QStringLiteral("               nvl(min(I.valor_total_convertido_) filter (where I.valor_total_convertido_ <> 0)")
            << QStringLiteral("                   over (partition by I.codigo_material), 0) menor_valor")
-           << QStringLiteral("          from item I")
-           << QStringLiteral("         where I.codigo_material in (");
-    linhas += recuado(QStringLiteral("                 "), kMateriaisProcesso);
-    linhas << QStringLiteral("               )) I");
+           << QStringLiteral("          from item I) I");
     return linhas;
 }

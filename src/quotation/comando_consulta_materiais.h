@@ -11,8 +11,7 @@
 // their sum over the process, the traced materials and the last purchase; ordered by name.
 QStringList ComandoConsultaMateriais(int totalFornecedores);
 
-// The items (N > 0): one row per participant k = 1..N (codigo_material, ordem) and material of
-// the process it has an item row for, with the participant's fields under their stems
-// ("valor_unitario_") and the distance of its converted total from the ideal value
-// (percentual_menor_valor_).
+// The items (N > 0): one row per item row of participants k = 1..N (codigo_material, ordem),
+// with the participant's fields under their stems ("valor_unitario_") and the distance of its
+// converted total from the material's ideal value (percentual_menor_valor_).
 QStringList ComandoItensParticipantes(int totalFornecedores);

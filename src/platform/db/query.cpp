@@ -194,29 +194,31 @@ int Query::execSql()
 
 void Query::buildFields(const pg_result* result)
 {
+    // Fields are found by name without letter case; a map keeps that quick on wide results (the
+    // quotation map has hundreds of columns).
+    std::unordered_map<QString, size_t> previous;
+    for (size_t i = 0; i < fields_.size(); ++i)
+        previous.emplace(fields_[i]->name().toCaseFolded(), i);
     const int count = PQnfields(result);
     std::vector<std::unique_ptr<Field>> next;
     next.reserve(count);
+    fieldIndex_.clear();
     for (int i = 0; i < count; ++i) {
         QString name = QString::fromUtf8(PQfname(result, i));
-        const auto taken = [&next](const QString& n) {
-            return std::any_of(next.begin(), next.end(),
-                               [&n](const auto& f) { return f->name().compare(n, Qt::CaseInsensitive) == 0; });
-        };
-        if (taken(name)) {  // a repeated column name gets a suffix, as in "CODIGO_1"
+        if (fieldIndex_.count(name.toCaseFolded())) {  // a repeated column name gets a suffix, as in "CODIGO_1"
             int k = 1;
-            while (taken(name + QLatin1Char('_') + QString::number(k)))
+            while (fieldIndex_.count((name + QLatin1Char('_') + QString::number(k)).toCaseFolded()))
                 ++k;
             name += QLatin1Char('_') + QString::number(k);
         }
+        const QString key = name.toCaseFolded();
+        fieldIndex_.emplace(key, i);
         const DataType type = pg::dataTypeOfOid(PQftype(result, i));
         const int modifier = PQfmod(result, i);
         const int size = type == DataType::String && modifier >= 4 ? modifier - 4 : 0;
-        auto old = std::find_if(fields_.begin(), fields_.end(), [&name](const auto& f) {
-            return f && f->name().compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (old != fields_.end()) {
-            std::unique_ptr<Field> field = std::move(*old);
+        const auto old = previous.find(key);
+        if (old != previous.end() && fields_[old->second]) {
+            std::unique_ptr<Field> field = std::move(fields_[old->second]);
             field->index_ = i;
             field->type_ = type;
             field->size_ = size;
@@ -266,10 +268,8 @@ std::vector<QVariant> Query::rowValues(const Row& row) const
 
 Field* Query::findField(const QString& name) const
 {
-    for (const auto& f : fields_)
-        if (f->name().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+    const auto found = fieldIndex_.find(name.toCaseFolded());
+    return found == fieldIndex_.end() ? nullptr : fields_[found->second].get();
 }
 
 Field& Query::fieldByName(const QString& name) const

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -218,6 +219,7 @@ private:
 
     State state_ = State::Inactive;
     std::vector<std::unique_ptr<Field>> fields_;
+    std::unordered_map<QString, size_t> fieldIndex_;   // case-folded name -> index in fields_
     std::shared_ptr<pg_result> result_;
     std::vector<DataType> columnTypes_;
     std::map<QString, FieldOptions> fieldOptions_;
