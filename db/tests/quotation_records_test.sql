@@ -1,6 +1,6 @@
 -- Quotation records: item generation, purchase units, positions, the item log and the history.
 BEGIN;
-SELECT plan(25);
+SELECT plan(27);
 
 -- One company, three suppliers, materials 10 and 20 (20 also sold in boxes of 12), one process
 -- whose requests ask for 30 + 20 of material 10 and 24 of material 20.
@@ -81,6 +81,16 @@ SELECT is(kolmo_mat.pkg_cotacao_compra_material__retorna_unidade_cotacao(100, 20
           'the purchase unit is the unit of the item rows');
 SELECT is(kolmo_mat.pkg_cotacao_compra_material__retorna_unidade_cotacao(200, 20, 'UN'), 'UN',
           'without item rows it is the default unit');
+UPDATE kolmo_mat.cotacao_compra_material SET codigo_unidade_medida = 'UN'
+ WHERE id_cotacao_compra_fornecedor = 1002 AND codigo_material = 20;
+SELECT is(kolmo_mat.pkg_cotacao_compra_material__retorna_unidade_cotacao(100, 20, 'PC'), 'CX',
+          'participants disagreeing, the first position gives the unit');
+UPDATE kolmo_mat.cotacao_compra_material SET codigo_unidade_medida = NULL
+ WHERE id_cotacao_compra_fornecedor = 1001 AND codigo_material = 20;
+SELECT is(kolmo_mat.pkg_cotacao_compra_material__retorna_unidade_cotacao(100, 20, 'PC'), 'UN',
+          'an item without a unit passes the choice to the next position');
+UPDATE kolmo_mat.cotacao_compra_material SET codigo_unidade_medida = 'CX'
+ WHERE id_cotacao_compra_fornecedor IN (1001, 1002) AND codigo_material = 20;
 
 -- Every changed item value leaves one log row with the user; unchanged values leave none.
 SELECT kolmo.congela_relogio('2026-12-02 09:30:00');

@@ -83,21 +83,20 @@ QStringList itens()
            };
 }
 
-// The last invoice of each material of the process: latest entry date, then highest sequence.
+// The last invoice of each material of the process: latest entry date, then highest sequence
+// (one pass over the materials' invoice lines).
 const QStringList kUltimaNota{
     QStringLiteral("ultima_nota as materialized ("),
-    QStringLiteral("  select Q.codigo_material, U.sequencial_nota_entrada, U.codigo_fornecedor, U.data_entrada"),
-    QStringLiteral("    from (select distinct S.codigo_material"),
-    QStringLiteral("            from kolmo_mat.solicitacao_compra S"),
-    QStringLiteral("           where S.ano_processo = :ano_processo"),
-    QStringLiteral("             and S.numero_processo = :numero_processo) Q"),
-    QStringLiteral("   cross join lateral (select N.sequencial_nota_entrada, N.codigo_fornecedor, N.data_entrada"),
-    QStringLiteral("                         from kolmo_mat.item_entrada NI"),
-    QStringLiteral("                         join kolmo_mat.nota_entrada N"),
-    QStringLiteral("                           on N.sequencial_nota_entrada = NI.sequencial_nota_entrada"),
-    QStringLiteral("                        where NI.codigo_material = Q.codigo_material"),
-    QStringLiteral("                        order by N.data_entrada desc, N.sequencial_nota_entrada desc"),
-    QStringLiteral("                        limit 1) U)"),
+    QStringLiteral("  select distinct on (NI.codigo_material)"),
+    QStringLiteral("         NI.codigo_material, N.sequencial_nota_entrada, N.codigo_fornecedor, N.data_entrada"),
+    QStringLiteral("    from kolmo_mat.item_entrada NI"),
+    QStringLiteral("    join kolmo_mat.nota_entrada N"),
+    QStringLiteral("      on N.sequencial_nota_entrada = NI.sequencial_nota_entrada"),
+    QStringLiteral("   where NI.codigo_material in (select S.codigo_material"),
+    QStringLiteral("                                  from kolmo_mat.solicitacao_compra S"),
+    QStringLiteral("                                 where S.ano_processo = :ano_processo"),
+    QStringLiteral("                                   and S.numero_processo = :numero_processo)"),
+    QStringLiteral("   order by NI.codigo_material, N.data_entrada desc, N.sequencial_nota_entrada desc)"),
 };
 
 // A WITH clause of the given sets.
@@ -172,28 +171,31 @@ QStringList nivelX(int n)
     return linhas;
 }
 
-// Level UC: the lines of the material's last invoice, when its supplier quotes the material here.
+// Level UC: the lines of the material's last invoice, when its supplier quotes the material here
+// (a participant of that supplier has an item row of the material; probed per invoice).
 const QStringList kNivelUC{
     QStringLiteral("select U.codigo_material,"),
     QStringLiteral("       max(F.razao_social) fornecedor_ultima_compra,"),
     QStringLiteral("       max(I.valor_total / case I.quantidade when 0 then 1 else I.quantidade end) valor_ultima_compra,"),
     QStringLiteral("       max(U.data_entrada) data_ultima_compra"),
     QStringLiteral("  from ultima_nota U"),
+    QStringLiteral(" cross join lateral (select 1"),
+    QStringLiteral("                       from kolmo_mat.cotacao_compra_fornecedor CF"),
+    QStringLiteral("                       join kolmo_mat.cotacao_compra C"),
+    QStringLiteral("                         on C.id_cotacao_compra = CF.id_cotacao_compra"),
+    QStringLiteral("                      where C.ano_processo = :ano_processo"),
+    QStringLiteral("                        and C.numero_processo = :numero_processo"),
+    QStringLiteral("                        and CF.codigo_fornecedor = U.codigo_fornecedor"),
+    QStringLiteral("                        and exists (select 1"),
+    QStringLiteral("                                      from kolmo_mat.cotacao_compra_material CM"),
+    QStringLiteral("                                     where CM.id_cotacao_compra_fornecedor = CF.id_cotacao_compra_fornecedor"),
+    QStringLiteral("                                       and CM.codigo_material = U.codigo_material)"),
+    QStringLiteral("                      limit 1) Q"),
     QStringLiteral("  join kolmo_mat.item_entrada I"),
     QStringLiteral("    on I.sequencial_nota_entrada = U.sequencial_nota_entrada"),
     QStringLiteral("   and I.codigo_material = U.codigo_material"),
     QStringLiteral("  join kolmo_mat.fornecedor F"),
     QStringLiteral("    on F.codigo_fornecedor = U.codigo_fornecedor"),
-    QStringLiteral(" where exists (select 1"),
-    QStringLiteral("                 from kolmo_mat.cotacao_compra C"),
-    QStringLiteral("                 join kolmo_mat.cotacao_compra_fornecedor CF"),
-    QStringLiteral("                   on CF.id_cotacao_compra = C.id_cotacao_compra"),
-    QStringLiteral("                 join kolmo_mat.cotacao_compra_material CM"),
-    QStringLiteral("                   on CM.id_cotacao_compra_fornecedor = CF.id_cotacao_compra_fornecedor"),
-    QStringLiteral("                where C.ano_processo = :ano_processo"),
-    QStringLiteral("                  and C.numero_processo = :numero_processo"),
-    QStringLiteral("                  and CF.codigo_fornecedor = U.codigo_fornecedor"),
-    QStringLiteral("                  and CM.codigo_material = U.codigo_material)"),
     QStringLiteral(" group by U.codigo_material"),
 };
 
