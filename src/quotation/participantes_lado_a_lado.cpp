@@ -39,40 +39,44 @@ db::Result ParticipantesLadoALado(const pg_result* materiais, const pg_result* i
         for (int f = 0; f < kCampos; ++f)
             lado.addColumn(QByteArray(kCamposFornecedor[f].nome) + QByteArray::number(k), PQftype(itens, colunaItem[f]), -1);
 
-    // The item rows of each material.
+    // Which item row stands at (material row, k): the material rows by code first (a few
+    // thousand), then one pass over the item rows.
+    const int linhas = PQntuples(materiais);
+    const int materialDaLinha = coluna(materiais, "codigo_material");
+    QHash<QByteArray, std::vector<int>> linhasDoMaterial;
+    for (int r = 0; r < linhas; ++r)
+        linhasDoMaterial[QByteArray(PQgetvalue(materiais, r, materialDaLinha), PQgetlength(materiais, r, materialDaLinha))]
+            .push_back(r);
     const int material = coluna(itens, "codigo_material");
     const int ordem = coluna(itens, "ordem");
-    QHash<QByteArray, std::vector<int>> itensDoMaterial;
-    for (int i = 0, total = PQntuples(itens); i < total; ++i)
-        itensDoMaterial[QByteArray::fromRawData(PQgetvalue(itens, i, material), PQgetlength(itens, i, material))].push_back(i);
+    std::vector<int> itemEm(static_cast<size_t>(linhas) * n, -1);
+    for (int i = 0, total = PQntuples(itens); i < total; ++i) {
+        const int k = std::atoi(PQgetvalue(itens, i, ordem));
+        if (k < 1 || k > n)
+            continue;
+        const auto doMaterial = linhasDoMaterial.constFind(
+            QByteArray::fromRawData(PQgetvalue(itens, i, material), PQgetlength(itens, i, material)));
+        if (doMaterial != linhasDoMaterial.cend())
+            for (const int r : *doMaterial)
+                itemEm[static_cast<size_t>(r) * n + (k - 1)] = i;
+    }
 
-    const int materialDaLinha = coluna(materiais, "codigo_material");
-    for (int r = 0, linhas = PQntuples(materiais); r < linhas; ++r) {
+    for (int r = 0; r < linhas; ++r) {
         const int linha = lado.addRow();
         for (int c = 0; c < colunasMaterial; ++c)
             if (!PQgetisnull(materiais, r, c))
                 lado.set(linha, c, PQgetvalue(materiais, r, c), PQgetlength(materiais, r, c));
-        std::vector<bool> temItem(n + 1, false);
-        const auto doMaterial = itensDoMaterial.constFind(
-            QByteArray::fromRawData(PQgetvalue(materiais, r, materialDaLinha), PQgetlength(materiais, r, materialDaLinha)));
-        if (doMaterial != itensDoMaterial.cend())
-            for (const int i : *doMaterial) {
-                const int k = std::atoi(PQgetvalue(itens, i, ordem));
-                if (k < 1 || k > n)
-                    continue;
-                temItem[k] = true;
-                const int base = colunasMaterial + (k - 1) * kCampos;
-                for (int f = 0; f < kCampos; ++f)
+        for (int k = 1; k <= n; ++k) {
+            const int base = colunasMaterial + (k - 1) * kCampos;
+            const int i = itemEm[static_cast<size_t>(r) * n + (k - 1)];
+            for (int f = 0; f < kCampos; ++f) {
+                if (i >= 0) {
                     if (!PQgetisnull(itens, i, colunaItem[f]))
                         lado.set(linha, base + f, PQgetvalue(itens, i, colunaItem[f]), PQgetlength(itens, i, colunaItem[f]));
-            }
-        for (int k = 1; k <= n; ++k) {
-            if (temItem[k])
-                continue;
-            const int base = colunasMaterial + (k - 1) * kCampos;
-            for (int f = 0; f < kCampos; ++f)
-                if (std::strcmp(kCamposFornecedor[f].vazio, "0") == 0)
+                } else if (std::strcmp(kCamposFornecedor[f].vazio, "0") == 0) {
                     lado.set(linha, base + f, "0", 1);
+                }
+            }
         }
     }
     return lado.take();

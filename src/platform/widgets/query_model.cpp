@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <optional>
 
 namespace ui {
 
@@ -104,14 +105,18 @@ bool QueryModel::isColumnEditable(int column) const
 
 void QueryModel::resolveFields()
 {
-    fieldByName_.clear();
-    const bool open = query_ && query_->isActive();
-    if (open)
-        for (int i = 0; i < query_->fieldCount(); ++i)
-            fieldByName_.insert(query_->field(i).name().toLower(), i);
     fieldIndex_.assign(columns_.size(), -1);
+    if (!query_ || !query_->isActive())
+        return;
     for (size_t c = 0; c < columns_.size(); ++c)
-        fieldIndex_[c] = fieldByName_.value(columns_[c].fieldName.toLower(), -1);
+        if (const db::Field* f = query_->findField(columns_[c].fieldName))
+            fieldIndex_[c] = f->index();
+}
+
+int QueryModel::fieldIndexOf(const QString& name) const
+{
+    const db::Field* f = query_ && query_->isActive() ? query_->findField(name) : nullptr;
+    return f ? f->index() : -1;
 }
 
 const db::Field* QueryModel::columnField(int column) const
@@ -150,8 +155,8 @@ Qt::Alignment QueryModel::alignmentOf(int column) const
 
 QVariant QueryModel::fieldValue(int row, const QString& fieldName) const
 {
-    const int f = fieldByName_.value(fieldName.toLower(), -1);
-    if (f < 0 || !query_ || !query_->isActive() || row < 0 || row >= query_->recordCount() || f >= query_->fieldCount())
+    const int f = fieldIndexOf(fieldName);
+    if (f < 0 || row < 0 || row >= query_->recordCount())
         return {};
     return query_->valueAt(row, f);
 }
@@ -202,25 +207,52 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const
         platform::guard([&] { hint = cellHint(GridCell(*this, row, column)); });
         return hint.isEmpty() ? QVariant() : QVariant(hint);
     }
-    case Qt::BackgroundRole: {
-        const CellStyle style = styleOf(row, column);
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case Qt::FontRole:
+    case Qt::DecorationRole:
+        return styleData(role, styleOf(row, column));
+    default:
+        return {};
+    }
+}
+
+// A painted cell asks for its roles together: the style hook runs once for all of them.
+void QueryModel::multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const
+{
+    std::optional<CellStyle> style;
+    for (QModelRoleData& roleData : roleDataSpan) {
+        const int role = roleData.role();
+        if (role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole || role == Qt::DecorationRole) {
+            if (!hasCell(index.row(), index.column())) {
+                roleData.clearData();
+                continue;
+            }
+            if (!style)
+                style = styleOf(index.row(), index.column());
+            roleData.setData(styleData(role, *style));
+        } else {
+            roleData.setData(data(index, role));
+        }
+    }
+}
+
+QVariant QueryModel::styleData(int role, const CellStyle& style)
+{
+    switch (role) {
+    case Qt::BackgroundRole:
         return style.background.isValid() ? QVariant(style.background) : QVariant();
-    }
-    case Qt::ForegroundRole: {
-        const CellStyle style = styleOf(row, column);
+    case Qt::ForegroundRole:
         return style.text.isValid() ? QVariant(style.text) : QVariant();
-    }
     case Qt::FontRole: {
-        if (!styleOf(row, column).bold)
+        if (!style.bold)
             return {};
         QFont bold;
         bold.setBold(true);
         return bold;
     }
-    case Qt::DecorationRole: {
-        const CellStyle style = styleOf(row, column);
+    case Qt::DecorationRole:
         return style.icon.isNull() ? QVariant() : QVariant(style.icon);
-    }
     default:
         return {};
     }
@@ -278,7 +310,7 @@ void QueryModel::computeFooters() const
         if (summary.kind == FooterSummary::None)
             continue;
         const QString name = summary.fieldName.isEmpty() ? columns_[c].fieldName : summary.fieldName;
-        const int f = fieldByName_.value(name.toLower(), -1);
+        const int f = fieldIndexOf(name);
         if (f < 0)
             continue;
         double result = 0;

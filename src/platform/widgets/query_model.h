@@ -5,7 +5,6 @@
 #include "platform/db/query.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QPointer>
 #include <vector>
 
@@ -66,6 +65,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    void multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Errors go to the error handler and give false.
@@ -85,6 +85,9 @@ private:
     QString formatOf(int column) const;
     Qt::Alignment alignmentOf(int column) const;
     void resolveFields();
+    // Index of the open query's field, -1 when closed or absent.
+    int fieldIndexOf(const QString& name) const;
+    static QVariant styleData(int role, const CellStyle& style);
     void invalidateFooters();
     void computeFooters() const;
     void moveTo(int row);
@@ -96,7 +99,6 @@ private:
     QPointer<db::Query> query_;
     std::vector<GridColumn> columns_;
     std::vector<int> fieldIndex_;   // per column, -1 when the query has no such field
-    QHash<QString, int> fieldByName_;  // lower-case name -> field index of the open query
     bool readOnly_ = false;
     bool applying_ = false;
     mutable std::vector<QString> footers_;
