@@ -520,6 +520,106 @@
         <source>Não é possivel alterar o valor do item, pois o mesmo é de origem de um contrato!</source>
         <translation>The price of the item cannot be changed: it comes from a contract!</translation>
     </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Save and close the window</translation>
+    </message>
+    <message>
+        <source>Fechar a tela sem gravar</source>
+        <translation>Close the window without saving</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa para mudar o vencedor da proposta de compra</source>
+        <translation>Type the justification for changing the winner of the purchase proposal</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
+        <translation>Type the justification for a quantity other than the requested one</translation>
+    </message>
+    <message>
+        <source>Deseja realmente informar uma quantidade diferente da solicitada do material %1 ?</source>
+        <translation>Do you really want to enter a quantity other than the requested one for material %1 ?</translation>
+    </message>
+    <message>
+        <source>É necessário informar a justificativa!</source>
+        <translation>The justification is required!</translation>
+    </message>
+    <message>
+        <source>Deseja mudar o vencedor do material %1 ?</source>
+        <translation>Do you want to change the winner of material %1 ?</translation>
+    </message>
+    <message>
+        <source>A justificativa deve ter no minimo 15 caracteres</source>
+        <translation>The justification must have at least 15 characters</translation>
+    </message>
+    <message>
+        <source>A justificativa deve ter no mínimo 15 caracteres</source>
+        <translation>The justification must have at least 15 characters</translation>
+    </message>
+    <message>
+        <source>Vencedores</source>
+        <translation>Winners</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Vencedor</source>
+        <translation>Winner</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa por adicionar/remover vencedores na proposta de compra</source>
+        <translation>Type the justification for adding/removing winners in the purchase proposal</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa por informar quantidade maior que a solicitada</source>
+        <translation>Type the justification for a quantity greater than the requested one</translation>
+    </message>
+    <message>
+        <source>É necessário informar a justificativa por adicionar/remover vencedores no Processo de Compra!</source>
+        <translation>The justification for adding/removing winners in the Purchase Process is required!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a justificativa por informar quantidade maior que a solicitada!</source>
+        <translation>The justification for a quantity greater than the requested one is required!</translation>
+    </message>
+    <message>
+        <source>O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>The winner determination has already been cancelled by another user! Please leave and enter this Purchase Process again to refresh your screen! </translation>
+    </message>
+    <message>
+        <source>O Vencedor já foi apurado por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>The winner has already been determined by another user! Please leave and enter this Purchase Process again to refresh your screen! </translation>
+    </message>
+    <message>
+        <source>Os participantes (%1) ainda não encerraram a cotação !</source>
+        <translation>The participants (%1) have not closed their quotation yet !</translation>
+    </message>
+    <message>
+        <source>Deseja apurar o vencedor deste processo de compra ?</source>
+        <translation>Do you want to determine the winner of this purchase process ?</translation>
+    </message>
+    <message>
+        <source>Deseja cancelar o processo de apuração do vencedor deste processo de compra ?</source>
+        <translation>Do you want to cancel the winner determination of this purchase process ?</translation>
+    </message>
+    <message>
+        <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
+        <translation>This supplier cannot be the winner, as no values were typed for it !</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

@@ -520,6 +520,106 @@
         <source>Não é possivel alterar o valor do item, pois o mesmo é de origem de um contrato!</source>
         <translation>¡No es posible modificar el valor del ítem, pues proviene de un contrato!</translation>
     </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>Fechar a tela sem gravar</source>
+        <translation>Cerrar la pantalla sin grabar</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa para mudar o vencedor da proposta de compra</source>
+        <translation>Digite la justificación para cambiar el ganador de la propuesta de compra</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
+        <translation>Digite la justificación para informar una cantidad diferente de la solicitada</translation>
+    </message>
+    <message>
+        <source>Deseja realmente informar uma quantidade diferente da solicitada do material %1 ?</source>
+        <translation>¿Desea realmente informar una cantidad diferente de la solicitada del material %1 ?</translation>
+    </message>
+    <message>
+        <source>É necessário informar a justificativa!</source>
+        <translation>¡Es necesario informar la justificación!</translation>
+    </message>
+    <message>
+        <source>Deseja mudar o vencedor do material %1 ?</source>
+        <translation>¿Desea cambiar el ganador del material %1 ?</translation>
+    </message>
+    <message>
+        <source>A justificativa deve ter no minimo 15 caracteres</source>
+        <translation>La justificación debe tener como minimo 15 caracteres</translation>
+    </message>
+    <message>
+        <source>A justificativa deve ter no mínimo 15 caracteres</source>
+        <translation>La justificación debe tener como mínimo 15 caracteres</translation>
+    </message>
+    <message>
+        <source>Vencedores</source>
+        <translation>Ganadores</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Vencedor</source>
+        <translation>Ganador</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa por adicionar/remover vencedores na proposta de compra</source>
+        <translation>Digite la justificación por agregar/quitar ganadores en la propuesta de compra</translation>
+    </message>
+    <message>
+        <source>Digite a justificativa por informar quantidade maior que a solicitada</source>
+        <translation>Digite la justificación por informar una cantidad mayor que la solicitada</translation>
+    </message>
+    <message>
+        <source>É necessário informar a justificativa por adicionar/remover vencedores no Processo de Compra!</source>
+        <translation>¡Es necesario informar la justificación por agregar/quitar ganadores en el Proceso de Compra!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a justificativa por informar quantidade maior que a solicitada!</source>
+        <translation>¡Es necesario informar la justificación por informar una cantidad mayor que la solicitada!</translation>
+    </message>
+    <message>
+        <source>O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>¡La cancelación de la Determinación del Ganador ya fue hecha por otro usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <source>O Vencedor já foi apurado por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>¡El Ganador ya fue determinado por otro usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <source>Os participantes (%1) ainda não encerraram a cotação !</source>
+        <translation>¡Los participantes (%1) todavía no cerraron la cotización !</translation>
+    </message>
+    <message>
+        <source>Deseja apurar o vencedor deste processo de compra ?</source>
+        <translation>¿Desea determinar el ganador de este proceso de compra ?</translation>
+    </message>
+    <message>
+        <source>Deseja cancelar o processo de apuração do vencedor deste processo de compra ?</source>
+        <translation>¿Desea cancelar la determinación del ganador de este proceso de compra ?</translation>
+    </message>
+    <message>
+        <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
+        <translation>¡Este proveedor no podrá ser el ganador, pues no se digitaron valores para el mismo !</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

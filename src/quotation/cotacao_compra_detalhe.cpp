@@ -77,6 +77,7 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
     B_ObterVencedor = Panel_ToolBar->addSpeedButton(QStringLiteral("B_ObterVencedor"), QString(), QString(), QStyle::SP_DialogApplyButton);
     B_FecharCompra = Panel_ToolBar->addSpeedButton(QStringLiteral("B_FecharCompra"), QString(), QString(), QStyle::SP_DialogYesButton);
     connect(B_Localiza, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::B_LocalizaClick));
+    connect(B_ObterVencedor, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::B_ObterVencedorClick));
 
     clientLayout()->setContentsMargins(2, 2, 2, 2);
     clientLayout()->addWidget(criaCabecalho());

@@ -110,6 +110,15 @@ public:
     bool utilizaProcessoWeb() const;
     Estado estado() const { return estado_; }
     bool existemVencedores();
+    // The company allows several winners per material (PERMITE_VARIOS_VENCEDORES = 1).
+    bool permiteVariosVencedores() const;
+
+    // "&Obter Vencedor" / "Limpar Venced&or": determines the winners, or clears them.
+    void B_ObterVencedorClick();
+    // "Alterar Vencedor" of column k: makes its participant the winner of the current material.
+    void AlteraVencedor(int k);
+    // "Adicionar Vencedor" of column k: the winners of the current material, where several may win.
+    void AdicionaVencedor(int k);
 
 protected:
     void FormShow() override;
@@ -131,6 +140,12 @@ private:
     // State of the map.
     void leEstado();
     void aplicaEstado();
+
+    // Winners: each returns false when the buyer answered No.
+    bool apuraVencedor();
+    bool cancelaApuracaoVencedor();
+    // The participants whose quotation is still open, in position order, in upper case.
+    QString participantesEmAberto() const;
 
     // Material query.
     void ligaConsultaMateriais();

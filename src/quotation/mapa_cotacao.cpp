@@ -4,8 +4,11 @@
 #include "instrucoes.h"
 #include "participantes_lado_a_lado.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "preco_item.h"
 #include "verificacao_material.h"
+
+#include <optional>
 
 namespace {
 
@@ -29,6 +32,11 @@ ProcessoCotacao LeProcessoCotacao(const db::Query& processo)
     p.codigoEmpresa = processo.fieldByName(QStringLiteral("codigo_empresa")).asFloat();
     p.dataAbertura = processo.fieldByName(QStringLiteral("data_abertura")).asDate();
     return p;
+}
+
+QString ProcessoCotacao::processoCompra() const
+{
+    return QString::number(anoProcesso, 'f', 0) + QLatin1Char('/') + QString::number(numeroProcesso, 'f', 0);
 }
 
 MapaCotacao::MapaCotacao(db::Query& materiais, QObject* parent) : QObject(parent), Q_Material(materiais)
@@ -97,6 +105,14 @@ void MapaCotacao::MontaConsultaMateriais(bool releParticipantes)
         Q_Material.paramByName(QStringLiteral("converter")).setAsString(converter_);
     }
     Q_Material.open();
+}
+
+void MapaCotacao::reabreMateriais()
+{
+    const QVariant material = Q_Material.isEmpty() ? QVariant() : campo("codigo_material").value();
+    MontaConsultaMateriais(false);
+    if (!db::isNullValue(material))
+        Q_Material.locate({QStringLiteral("codigo_material")}, {material});
 }
 
 bool MapaCotacao::DepoisDeAbrir()
@@ -171,11 +187,18 @@ void MapaCotacao::RecalculaTotalItem()
     }
 }
 
+// A quantity justification given during the checks is stored with the row or not at all. A row
+// without changes asks none and writes nothing: it needs no transaction.
 void MapaCotacao::Q_MaterialBeforePost()
 {
+    std::optional<db::Transaction> transacao;
+    if (!participantesAlterados().empty())
+        transacao.emplace(Q_Material.connection());
     VerificacaoMaterial verificacao(*this);
     verificacao.executa();
     gravaLinha(verificacao.justificativasLimpas());
+    if (transacao)
+        transacao->commit();
 }
 
 void MapaCotacao::Q_MaterialAfterPost()

@@ -21,6 +21,9 @@ struct ProcessoCotacao {
     double numeroProcesso = 0;
     double codigoEmpresa = 0;
     QDate dataAbertura;
+
+    // "2026/2": year and number, as the process list shows them.
+    QString processoCompra() const;
 };
 // Reads id_cotacao_compra, ano_processo, numero_processo, codigo_empresa and data_abertura.
 ProcessoCotacao LeProcessoCotacao(const db::Query& processo);
@@ -86,6 +89,9 @@ public:
     // Reads the participants again (unless told they were just read), builds the statement for
     // their N, binds its parameters and opens the query.
     void MontaConsultaMateriais(bool releParticipantes = true);
+    // Opens the material query again on the same participants, back on the current material;
+    // for the dialogs that changed its rows on the server.
+    void reabreMateriais();
     // The work after opening: formats, editability and FItensRastreados. True when the
     // food-safety emblem is to be shown.
     bool DepoisDeAbrir();

@@ -2,6 +2,7 @@
 #include "coluna_fornecedor.h"
 #include "cotacao_compra_detalhe.h"
 #include "instrucoes.h"
+#include "platform/gui/action_guard.h"
 #include "platform/widgets/db_check_box.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_grid.h"
@@ -21,6 +22,8 @@ void TF_CotacaoCompraDetalhe::CriaComponentesFornecedor(int k)
     areaLayout_->insertWidget(k - 1, c);
     colunas_.push_back(c);
     c->liga();
+    connect(c->btnVencedor, &QToolButton::clicked, this, [this, k] { platform::guard(this, [this, k] { AlteraVencedor(k); }); });
+    connect(c->btnAlteraVencedor, &QToolButton::clicked, this, [this, k] { platform::guard(this, [this, k] { AdicionaVencedor(k); }); });
     c->cxGridFor->setCellHintHook([this, k](const ui::GridCell& cell) { return dicaCelula(k, cell.row(), cell.definition().fieldName); });
     c->cxGridFor->view()->installEventFilter(this);
     ++FUltimoIndiceFornecedorCriado;
@@ -104,8 +107,7 @@ void TF_CotacaoCompraDetalhe::aplicaEstado()
         btnIncluirSolicitacao->setEnabled(false);
         btnExcluirSolicitacao->setEnabled(false);
     }
-    const bool variosVencedores = Q_Parametros.isActive() && !Q_Parametros.isEmpty()
-                                  && Q_Parametros.fieldByName(QStringLiteral("PERMITE_VARIOS_VENCEDORES")).asFloat() == 1;
+    const bool variosVencedores = permiteVariosVencedores();
     for (ColunaFornecedor* c : colunas_) {
         c->btnEncerrarCotacao->setEnabled(cotando);
         c->btnVencedor->setEnabled(estado_ == Estado::VencedoresApurados);

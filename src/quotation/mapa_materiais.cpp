@@ -1,5 +1,7 @@
 // The map's material query: the comparison statement, its hooks and the cell hints.
 #include "coluna_fornecedor.h"
+#include "cotacao_compra_detalhe_justificativa.h"
+#include "platform/gui/dialog_service.h"
 #include "instrucoes.h"
 #include "mapa_cotacao.h"
 #include "cotacao_compra_detalhe.h"
@@ -15,9 +17,14 @@
 
 void TF_CotacaoCompraDetalhe::ligaConsultaMateriais()
 {
-    // The quantity justification dialog is not part of the map yet: a changed quantity that
-    // differs from the request goes back, as when no justification is given.
-    mapa_->justificaQuantidade = [](int) { return false; };
+    // A changed quantity that differs from the request goes back unless the buyer justifies it.
+    mapa_->justificaQuantidade = [this](int k) {
+        v_informouJustificativa = false;
+        TF_CotacaoCompraDetalheJustificativa justificativa(*mapa_, k, TF_CotacaoCompraDetalheJustificativa::Modo::Quantidade, this);
+        platform::dialogs().exec(justificativa);
+        v_informouJustificativa = justificativa.informouJustificativa();
+        return v_informouJustificativa;
+    };
     mapa_->focaGradeFornecedor = [this](int k) { coluna(k)->cxGridFor->setFocus(); };
     connect(mapa_.get(), &MapaCotacao::participanteGravado, this, [this](int k, double valorTotal) {
         if (ColunaFornecedor* c = coluna(k))

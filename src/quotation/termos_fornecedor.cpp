@@ -16,6 +16,7 @@
 #include "platform/widgets/db_memo.h"
 #include "platform/widgets/db_radio_group.h"
 #include "platform/widgets/db_text.h"
+#include "recusa.h"
 #include "routines/rotinas.h"
 #include "translation.h"
 
@@ -33,12 +34,6 @@ namespace {
 double limpa(double valor) { return std::round(valor * 1e8) / 1e8; }
 
 double campo(const db::Query& q, const char* nome) { return q.fieldByName(QLatin1String(nome)).asFloat(); }
-
-[[noreturn]] void recusa(const QString& mensagem, platform::MessageIcon icone = platform::MessageIcon::Error)
-{
-    platform::dialogs().message(mensagem, icone, {platform::Button::Ok});
-    throw platform::SilentAbort();
-}
 
 bool dentro(const QWidget* w, const QWidget* area) { return w && (w == area || area->isAncestorOf(w)); }
 
@@ -109,9 +104,15 @@ void ColunaFornecedor::liga()
             });
     });
 
+    // A winning cell: with several winners per material the row's own flag of the column, else
+    // the row's first winning position.
     cxGridFor->setCellStyleHook([this](const ui::GridCell& cell, ui::CellStyle& style) {
         style.background = corColuna();
-        if (cell.number(QStringLiteral("VENCEDOR_") + QString::number(k)) == 1) {
+        if (mapa_.FConsultandoMaterial)
+            return;
+        const bool vencedor = mapa_.permiteVariosVencedores() ? cell.number(QStringLiteral("VENCEDOR_") + QString::number(k)) == 1
+                                                              : cell.number(QStringLiteral("VENCEDOR")) == k;
+        if (vencedor) {
             style.background = corVencedor();
             style.text = Qt::blue;
             style.bold = true;
@@ -174,10 +175,10 @@ void ColunaFornecedor::antesDeGravar()
     if (f.isModified() && f.fieldByName(QStringLiteral("encerrada")).asInteger() == 1 && !validade.isNull()
         && validade.asDate() < DataHoraServidor().date()) {
         f.fieldByName(QStringLiteral("encerrada")).setValue(0);
-        recusa(Cotacao::tr("A Data de Validade deve ser maior ou igual a data atual! "));
+        RecusaCotacao(Cotacao::tr("A Data de Validade deve ser maior ou igual a data atual! "));
     }
     if (mapa_.existemVencedores())
-        recusa(Cotacao::tr("Não é possível alterar os dados, a cotação está encerrada!"), platform::MessageIcon::Information);
+        RecusaCotacao(Cotacao::tr("Não é possível alterar os dados, a cotação está encerrada!"), platform::MessageIcon::Information);
 }
 
 // The participant's update names every term it read: a participant another user changed since
@@ -202,7 +203,7 @@ void ColunaFornecedor::EncerrarCotacao()
     db::Query& f = Q_Fornecedor;
     mapa_.salvaMaterial();
     if (f.fieldByName(QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA")).isNull() || f.fieldByName(QStringLiteral("PRAZO_ENTREGA")).isNull())
-        recusa(Cotacao::tr("É necessário informar os Prazos! "));
+        RecusaCotacao(Cotacao::tr("É necessário informar os Prazos! "));
     f.edit();
     const auto encerradaNoBanco = [&f] {
         const auto atual = InstrucaoCotacao(QStringLiteral("encerrada_participante"));
@@ -213,7 +214,7 @@ void ColunaFornecedor::EncerrarCotacao()
     if (f.fieldByName(QStringLiteral("encerrada")).asInteger() != 0) {
         if (encerradaNoBanco() == 0) {
             f.cancel();
-            recusa(Cotacao::tr("Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! "));
+            RecusaCotacao(Cotacao::tr("Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! "));
         }
         f.fieldByName(QStringLiteral("encerrada")).setValue(0);
     } else {
@@ -221,10 +222,10 @@ void ColunaFornecedor::EncerrarCotacao()
         precos->paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setAsFloat(campo(f, "id_cotacao_compra_fornecedor"));
         precos->open();
         if (precos->isEmpty())
-            recusa(Cotacao::tr("É necessário digitar os valores dos materiais !"));
+            RecusaCotacao(Cotacao::tr("É necessário digitar os valores dos materiais !"));
         if (encerradaNoBanco() == 1) {
             f.cancel();
-            recusa(Cotacao::tr("Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! "));
+            RecusaCotacao(Cotacao::tr("Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! "));
         }
         ValorTotalFornecedor();
         f.fieldByName(QStringLiteral("encerrada")).setValue(1);
@@ -288,7 +289,7 @@ void ColunaFornecedor::condicaoPagamentoSaida()
         lida->open();
         if (lida->isEmpty()) {
             cmbPrazoPagamento->setFocus();
-            recusa(Cotacao::tr("Prazo Pagamento não localizado para o Fornecedor!"));
+            RecusaCotacao(Cotacao::tr("Prazo Pagamento não localizado para o Fornecedor!"));
         }
         f.fieldByName(QStringLiteral("descricao_condicao_pagamento")).setValue(lida->fieldByName(QStringLiteral("descricao")).value());
         const double desconto = lida->fieldByName(QStringLiteral("desconto")).asFloat();

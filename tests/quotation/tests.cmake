@@ -8,6 +8,10 @@ add_test_program(quotation_tests
   quotation_fixture.cpp
   readability_test.cpp
   statements_test.cpp
+  vencedor_dialogos_test.cpp
+  vencedor_fixture.cpp
+  vencedor_leitura_test.cpp
+  vencedor_test.cpp
   web_link_test.cpp
 )
 target_link_libraries(quotation_tests PRIVATE quotation Qt6::Network test_readability)
