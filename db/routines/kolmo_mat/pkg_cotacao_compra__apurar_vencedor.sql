@@ -43,6 +43,7 @@ DECLARE
   v_exigidos     numeric;
   v_vencedores   numeric[];
   v_sem_vencedor numeric[];
+  v_sem_valor    numeric[];
 BEGIN
   SELECT * INTO v_processo FROM kolmo_mat.pkg_cotacao_compra__bloqueia(p_id_cotacao_compra);
   v_data_base := COALESCE(p_data_base, v_processo.data_abertura);
@@ -82,19 +83,43 @@ BEGIN
       USING DETAIL = 'PARTICIPANTES_EM_ABERTO', HINT = v_nomes;
   END IF;
 
-  -- The first material, in the map's order (by name), for which nobody typed a value.
-  SELECT /*PRG#7131*/ M.codigo_material, substr(M.nome, 1, 250) AS nome
-    INTO v_material
-    FROM kolmo_mat.cotacao_compra_material cm
-    JOIN kolmo_mat.cotacao_compra_fornecedor cf
-      ON cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
-    JOIN kolmo_mat.material M ON M.codigo_material = cm.codigo_material
-   WHERE cf.id_cotacao_compra = p_id_cotacao_compra
-   GROUP BY M.codigo_material, M.nome
-  HAVING NOT bool_or(cm.valor_total > 0)
-   ORDER BY M.nome, M.codigo_material
-   LIMIT 1;
-  IF FOUND THEN
+  -- One pass over the items gives, per material, the winning item row (the lowest eligible total
+  -- above 0, then the lower position), or tells that nobody typed a value for it, or that it is
+  -- traced and only suppliers without a homologation in force quoted it. The refusals follow in
+  -- their order; nothing is written before all of them passed.
+  WITH participante AS MATERIALIZED (
+    SELECT cf.id_cotacao_compra_fornecedor, cf.ordem,
+           CASE WHEN v_converte THEN kolmo_fin.valor_indice(cf.codigo_moeda, v_data_base) END AS indice,
+           NOT v_brc OR kolmo_mat.pkg_cotacao_compra_fornecedor__homologacao_vigente(cf.codigo_fornecedor)
+             AS homologado
+      FROM kolmo_mat.cotacao_compra_fornecedor cf
+     WHERE cf.id_cotacao_compra = p_id_cotacao_compra),
+  item AS (
+    SELECT cm.id_cotacao_compra_material, cm.codigo_material, p.ordem,
+           COALESCE(cm.valor_total > 0, false) AND (p.homologado OR m.id_tipo_material_brc IS NULL) AS elegivel,
+           COALESCE(cm.valor_total > 0, false) AS com_valor,
+           CASE WHEN v_converte THEN round(cm.valor_total * p.indice, 2) ELSE cm.valor_total END AS valor_ideal
+      FROM kolmo_mat.cotacao_compra_material cm
+      JOIN participante p ON p.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
+      JOIN kolmo_mat.material m ON m.codigo_material = cm.codigo_material),
+  melhor AS (
+    SELECT DISTINCT ON (i.codigo_material) i.codigo_material, i.id_cotacao_compra_material, i.elegivel, i.com_valor
+      FROM item i
+     ORDER BY i.codigo_material, i.elegivel DESC, i.com_valor DESC, i.valor_ideal, i.ordem)
+  SELECT array_agg(b.id_cotacao_compra_material) FILTER (WHERE b.elegivel),
+         array_agg(b.codigo_material) FILTER (WHERE NOT b.elegivel AND b.com_valor),
+         array_agg(b.codigo_material) FILTER (WHERE NOT b.com_valor)
+    INTO v_vencedores, v_sem_vencedor, v_sem_valor
+    FROM melhor b;
+
+  IF v_sem_valor IS NOT NULL THEN
+    -- The first material, in the map's order (by name), for which nobody typed a value.
+    SELECT /*PRG#7131*/ m.codigo_material, substr(m.nome, 1, 250) AS nome
+      INTO v_material
+      FROM kolmo_mat.material m
+     WHERE m.codigo_material = ANY (v_sem_valor)
+     ORDER BY m.nome, m.codigo_material
+     LIMIT 1;
     RAISE EXCEPTION 'ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material %.', v_material.nome
       USING DETAIL = 'MATERIAL_SEM_VALOR', HINT = v_material.nome;
   END IF;
@@ -120,32 +145,6 @@ BEGIN
         USING DETAIL = 'PARTICIPANTES_INSUFICIENTES', HINT = trim_scale(v_exigidos)::text;
     END IF;
   END IF;
-
-  -- Per material, the winning item row: the lowest eligible total above 0, then the lower
-  -- position. A material left without one is traced and only suppliers without a homologation
-  -- in force quoted it.
-  WITH participante AS MATERIALIZED (
-    SELECT cf.id_cotacao_compra_fornecedor, cf.ordem,
-           CASE WHEN v_converte THEN kolmo_fin.valor_indice(cf.codigo_moeda, v_data_base) END AS indice,
-           NOT v_brc OR kolmo_mat.pkg_cotacao_compra_fornecedor__homologacao_vigente(cf.codigo_fornecedor)
-             AS homologado
-      FROM kolmo_mat.cotacao_compra_fornecedor cf
-     WHERE cf.id_cotacao_compra = p_id_cotacao_compra),
-  item AS (
-    SELECT cm.id_cotacao_compra_material, cm.codigo_material, p.ordem,
-           cm.valor_total > 0 AND (p.homologado OR m.id_tipo_material_brc IS NULL) AS elegivel,
-           CASE WHEN v_converte THEN round(cm.valor_total * p.indice, 2) ELSE cm.valor_total END AS valor_ideal
-      FROM kolmo_mat.cotacao_compra_material cm
-      JOIN participante p ON p.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
-      JOIN kolmo_mat.material m ON m.codigo_material = cm.codigo_material),
-  melhor AS (
-    SELECT DISTINCT ON (i.codigo_material) i.codigo_material, i.id_cotacao_compra_material, i.elegivel
-      FROM item i
-     ORDER BY i.codigo_material, i.elegivel DESC, i.valor_ideal, i.ordem)
-  SELECT array_agg(b.id_cotacao_compra_material) FILTER (WHERE b.elegivel),
-         array_agg(b.codigo_material) FILTER (WHERE NOT b.elegivel)
-    INTO v_vencedores, v_sem_vencedor
-    FROM melhor b;
 
   IF v_sem_vencedor IS NOT NULL THEN
     SELECT m.codigo_material, substr(m.nome, 1, 250) AS nome

@@ -28,3 +28,7 @@ CREATE TABLE kolmo_mat.cotacao_compra_material (
 );
 
 CREATE INDEX cotacao_compra_material_material ON kolmo_mat.cotacao_compra_material (codigo_material);
+-- Whether a quotation has winners is asked often (the map, every winner routine): only the few
+-- winning rows are in this index.
+CREATE INDEX cotacao_compra_material_vencedor ON kolmo_mat.cotacao_compra_material (id_cotacao_compra_fornecedor)
+  WHERE vencedor = 1;
