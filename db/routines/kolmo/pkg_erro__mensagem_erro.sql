@@ -50,6 +50,22 @@ BEGIN
         'É necessário informar a justificativa por adicionar/remover vencedores no Processo de Compra!'
       WHEN 'JUSTIFICATIVA_OBRIGATORIA' THEN 'É necessário informar a justificativa!'
       WHEN 'JUSTIFICATIVA_CURTA' THEN 'A justificativa deve ter no minimo 15 caracteres'
+      -- Purchase orders of a closed process and their payment conditions.
+      WHEN 'VENCEDOR_NAO_APURADO' THEN
+        'Não é possível Fechar a Compra sem antes Apurar o Vencedor! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! '
+      WHEN 'ORDEM_COMPRA_INEXISTENTE' THEN
+        'Esta Compra já foi reaberta por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! '
+      WHEN 'ORDEM_COMPRA_EM_ANDAMENTO' THEN
+        'Não é possível desfazer o fechamento: as Ordens de Compra (' || v_dica
+          || ') já foram aprovadas, enviadas, baixadas ou recebidas.'
+      WHEN 'CONDICAO_PAGAMENTO_NAO_INFORMADA' THEN
+        'O fornecedor ' || v_dica || ' não possui Condição de Pagamento informada na cotação. Por favor, verifique!'
+      WHEN 'CONDICAO_SEM_PARCELAS' THEN
+        'Atenção! Não existem Parcelas cadastradas para a Condição de Pagamento informada. Por favor, verifique!'
+      WHEN 'CONDICAO_FORMA_PAGAMENTO_REPETIDA' THEN
+        'A Condição de Pagamento (' || v_dica || ') repete a mesma Forma de Pagamento em mais de uma parcela. Por favor, verifique!'
+      WHEN 'CONDICAO_PERCENTUAL_EXCEDIDO' THEN 'Soma do percentual não deve ultrapassar 100%'
+      WHEN 'CONDICAO_PERCENTUAL_INCOMPLETO' THEN 'Soma do percentual das parcelas não atingiu 100%'
     END, v_texto);
   END IF;
   RETURN CASE
