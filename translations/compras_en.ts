@@ -620,6 +620,26 @@
         <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
         <translation>This supplier cannot be the winner, as no values were typed for it !</translation>
     </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>The file was not found!</translation>
+    </message>
+    <message>
+        <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
+        <translation>Error attaching the file. Please check.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o participante %1 ?</source>
+        <translation>Do you want to remove the participant %1?</translation>
+    </message>
+    <message>
+        <source>Excluindo participante. Por favor aguarde...</source>
+        <translation>Removing participant. Please wait...</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

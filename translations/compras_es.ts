@@ -620,6 +620,26 @@
         <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
         <translation>¡Este proveedor no podrá ser el ganador, pues no se digitaron valores para el mismo !</translation>
     </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>¡No se encontró el archivo!</translation>
+    </message>
+    <message>
+        <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
+        <translation>Error al adjuntar el archivo. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o participante %1 ?</source>
+        <translation>¿Desea eliminar el participante %1?</translation>
+    </message>
+    <message>
+        <source>Excluindo participante. Por favor aguarde...</source>
+        <translation>Eliminando participante. Por favor, espere...</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

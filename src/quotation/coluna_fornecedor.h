@@ -108,6 +108,11 @@ public:
     void EncerrarCotacao();
     // Freight option: the amount is typed only when the buyer pays it.
     void fretePorContaClick();
+    // The participant's attached document: "+" attaches a chosen file, "-" removes it, a click on
+    // its name opens a copy in the program's temporary folder.
+    void AdicionaAnexo();
+    void ExcluiAnexo();
+    void AbreAnexo();
 
     // The participant at position k exists.
     bool temParticipante() const { return Q_Fornecedor.isActive() && !Q_Fornecedor.isEmpty(); }
@@ -132,6 +137,9 @@ private:
     void abrePrazos(double codigoFornecedor);
     void atualizaImagemStatus();
     void mostraTipoEnvio();
+    // The document's buttons and name (once, from liga()); the name shown ("Nenhum" for none).
+    void ligaAnexo();
+    void mostraAnexo();
     void antesDeGravar();
     void aposGravar();
     void moedaSaida();

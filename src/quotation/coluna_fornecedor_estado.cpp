@@ -86,6 +86,7 @@ void ColunaFornecedor::aposAbrir()
         f.fieldOptions(QLatin1String(campo)).displayFormat = QStringLiteral(",0.00");
     abrePrazos(f.fieldByName(QStringLiteral("codigo_fornecedor")).asFloat());
     txtPrazoEntrega->setText(mapa_.descricaoPrazoEntrega());
+    mostraAnexo();
     if (!temParticipante())
         return;
 

@@ -3,7 +3,7 @@
 #include "coluna_fornecedor.h"
 #include "mapa_cotacao.h"
 #include "cotacao_compra.h"
-#include "framework/loading.h"
+#include "espera_mapa.h"
 #include "instrucoes.h"
 #include "framework/tecla_f3.h"
 #include "layout_termos.h"
@@ -48,13 +48,10 @@ QToolButton* botaoPlano(QWidget* parent, const QString& nome)
     return b;
 }
 
-// While it lives, the wait window covers the map (released however the work ends).
-class Espera {
+// While it lives, the wait window covers the map with "Carregando dados...".
+class Espera : public EsperaMapa {
 public:
-    explicit Espera(QWidget* mapa) { loading_.ExecutaLoading(mapa, Cotacao::tr("Carregando dados. Por favor aguarde..."), Qt::black, 170); }
-
-private:
-    TF_Loading loading_;
+    explicit Espera(QWidget* mapa) : EsperaMapa(mapa, Cotacao::tr("Carregando dados. Por favor aguarde...")) {}
 };
 
 }  // namespace

@@ -113,6 +113,16 @@ public:
     // The company allows several winners per material (PERMITE_VARIOS_VENCEDORES = 1).
     bool permiteVariosVencedores() const;
 
+    // Adds a supplier as the last participant of the process, with its item rows (the
+    // participants dialog calls it once per chosen supplier, then AtualizaParticipantes), and
+    // readies its column. Returns the participant's position.
+    int InsereFornecedor(double codigoMaterial, double codigoFornecedor);
+    // "Excluir Participante" of column k: the participant goes, the others close ranks.
+    void ExcluiParticipante(int k);
+    // After participants came or went: every column shows the participant of its position again,
+    // the material query has one column group per participant.
+    void AtualizaParticipantes();
+
     // "&Obter Vencedor" / "Limpar Venced&or": determines the winners, or clears them.
     void B_ObterVencedorClick();
     // "Alterar Vencedor" of column k: makes its participant the winner of the current material.
@@ -140,6 +150,10 @@ private:
     // State of the map.
     void leEstado();
     void aplicaEstado();
+
+    // Saves the process record when it is being inserted (or, with tambemEmEdicao, edited) and
+    // puts it in edit again.
+    void gravaProcesso(bool tambemEmEdicao);
 
     // Winners: each returns false when the buyer answered No.
     bool apuraVencedor();

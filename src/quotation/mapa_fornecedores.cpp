@@ -24,6 +24,8 @@ void TF_CotacaoCompraDetalhe::CriaComponentesFornecedor(int k)
     c->liga();
     connect(c->btnVencedor, &QToolButton::clicked, this, [this, k] { platform::guard(this, [this, k] { AlteraVencedor(k); }); });
     connect(c->btnAlteraVencedor, &QToolButton::clicked, this, [this, k] { platform::guard(this, [this, k] { AdicionaVencedor(k); }); });
+    connect(c->btnExcluiFornecedor, &QToolButton::clicked, this, [this, k] { platform::guard(this, [this, k] { ExcluiParticipante(k); }); });
+    c->ComboProposta->addItems(ItensTipoEnvio().split(QLatin1Char('\n')));
     c->cxGridFor->setCellHintHook([this, k](const ui::GridCell& cell) { return dicaCelula(k, cell.row(), cell.definition().fieldName); });
     c->cxGridFor->view()->installEventFilter(this);
     ++FUltimoIndiceFornecedorCriado;
@@ -48,10 +50,11 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor()
     const double ano = MainTable->fieldByName(QStringLiteral("ano_processo")).asFloat();
     const double numero = MainTable->fieldByName(QStringLiteral("numero_processo")).asFloat();
     const ColunasLidas lidas = leColunas(ano, numero, n);
-    for (int k = 1; k <= n; ++k) {
+    for (int k = 1; k <= n; ++k)
         CriaComponentesFornecedor(k);
+    // A column beyond N (its participant was removed) is left without one.
+    for (int k = 1; k <= FUltimoIndiceFornecedorCriado; ++k)
         coluna(k)->abre(ano, numero, lidas);
-    }
 }
 
 // Every column's participant and payment conditions in two statements, whatever N is.

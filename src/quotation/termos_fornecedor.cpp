@@ -67,7 +67,6 @@ void ColunaFornecedor::liga()
     txtCifraMoeda->setField(f, QStringLiteral("CIFRA_MOEDA"));
     txtValorTotal->setField(f, QStringLiteral("VALOR_TOTAL"));
     txtValorTotal->setDisplayFormat(QStringLiteral(",0.00"));
-    txtAnexo->setField(f, QStringLiteral("NOME_ANEXO"));
 
     f->afterOpen = [this](db::Query&) { aposAbrir(); };
     f->beforePost = [this](db::Query&) { antesDeGravar(); };
@@ -89,6 +88,7 @@ void ColunaFornecedor::liga()
     connect(btnLocalEntrega, &QToolButton::clicked, this, platform::guarded(this, &ColunaFornecedor::pesquisaLocalEntrega));
     connect(btnCadastroPrazoPagamento, &QToolButton::clicked, this, platform::guarded(this, &ColunaFornecedor::cadastroCondicoesPagamento));
     connect(btnEncerrarCotacao, &QPushButton::clicked, this, platform::guarded(this, &ColunaFornecedor::EncerrarCotacao));
+    ligaAnexo();
 
     // The remembered condition, the participant saved when the focus leaves its terms, and the
     // material row saved when it leaves the price grid (while there is no winner).

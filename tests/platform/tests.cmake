@@ -6,4 +6,5 @@ add_test_program(platform_db_tests
   session_objects_test.cpp
   transaction_test.cpp
   result_shaper_test.cpp
+  shell_test.cpp
 )

@@ -1,4 +1,10 @@
-SELECT /*PRG# 7131*/ cf.*,
+-- Participants at positions :primeira..:ultima with what their column shows; the attached
+-- document itself (anexo) is read only when it is opened.
+SELECT /*PRG# 7131*/ cf.id_cotacao_compra_fornecedor, cf.id_cotacao_compra, cf.codigo_fornecedor, cf.ordem,
+       cf.codigo_moeda, cf.tipo_frete, cf.valor_frete, cf.desconto, cf.tipo_desconto, cf.acrescimo,
+       cf.tipo_acrescimo, cf.prazo_entrega, cf.data_validade, cf.sequencial_local_entrega,
+       cf.id_condicao_pagamento_compra, cf.valor_total, cf.encerrada, cf.encerrada_web, cf.enviou_proposta,
+       cf.formato_envio, cf.observacao, cf.observacao_fornecedor, cf.nome_anexo,
        i.descricao descricao_moeda,
        i.cifra cifra_moeda,
        cp.descricao descricao_condicao_pagamento,
