@@ -640,6 +640,230 @@
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Removing participant. Please wait...</translation>
     </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>OC</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Tipo Frete</source>
+        <translation>Freight Type</translation>
+    </message>
+    <message>
+        <source>Data Emissão OC</source>
+        <translation>PO Issue Date</translation>
+    </message>
+    <message>
+        <source>Previsão Entrega</source>
+        <translation>Expected Delivery</translation>
+    </message>
+    <message>
+        <source>SubTotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Valor Frete (+)</source>
+        <translation>Freight (+)</translation>
+    </message>
+    <message>
+        <source>Desconto (-)</source>
+        <translation>Discount (-)</translation>
+    </message>
+    <message>
+        <source>Acréscimo (+)</source>
+        <translation>Surcharge (+)</translation>
+    </message>
+    <message>
+        <source>ICMS (+)</source>
+        <translation>ICMS (+)</translation>
+    </message>
+    <message>
+        <source>IPI (+)</source>
+        <translation>IPI (+)</translation>
+    </message>
+    <message>
+        <source>ST (+)</source>
+        <translation>ST (+)</translation>
+    </message>
+    <message>
+        <source>Total Compra</source>
+        <translation>Purchase Total</translation>
+    </message>
+    <message>
+        <source>Fechamento Cotação de Compra</source>
+        <translation>Purchase Quotation Closing</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer Fechamento</source>
+        <translation>&amp;Undo Closing</translation>
+    </message>
+    <message>
+        <source>Desfazer Fechamento</source>
+        <translation>Undo Closing</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar Aprovação</source>
+        <translation>&amp;Send for Approval</translation>
+    </message>
+    <message>
+        <source>Enviar para Aprovação</source>
+        <translation>Send for Approval</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Payment Condition</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Itens Comprados</source>
+        <translation>Items Bought</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Installment Amount</translation>
+    </message>
+    <message>
+        <source>Vlr. Unit.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>%IPI</source>
+        <translation>%IPI</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <source>Todas as Ordens de Compra relacionadas a esse processo serão enviados para aprovação! Confirma?</source>
+        <translation>All Purchase Orders of this process will be sent for approval! Confirm?</translation>
+    </message>
+    <message>
+        <source>Atenção! Ordem de Compra (%1), não confere os valores das parcelas com os valores da compra, total das parcelas (%2), total da compra (%3).</source>
+        <translation>Attention! Purchase Order (%1): the installments do not match the purchase amounts, installments total (%2), purchase total (%3).</translation>
+    </message>
+    <message>
+        <source>Este processo, cancelará as ordens de compra que foram liberadas para aprovação, deseja continuar ?</source>
+        <translation>This will cancel the purchase orders released for approval, do you want to continue ?</translation>
+    </message>
+    <message>
+        <source>As ordens de compra deste processo não foram excluídas. O processo continua fechado.</source>
+        <translation>The purchase orders of this process were not deleted. The process stays closed.</translation>
+    </message>
+    <message>
+        <source>Detalhes Participante</source>
+        <translation>Participant Details</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Trade Name</translation>
+    </message>
+    <message>
+        <source>Vendedor</source>
+        <translation>Salesperson</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Adiciona Participante na Cotação de Compra</source>
+        <translation>Add Participant to the Purchase Quotation</translation>
+    </message>
+    <message>
+        <source>Sugeridos</source>
+        <translation>Suggested</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>P&amp;esquisar</source>
+        <translation>S&amp;earch</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um Fornecedor</source>
+        <translation>Select at least one Supplier</translation>
+    </message>
+    <message>
+        <source>Adicionando fornecedor(es). Por favor aguarde...</source>
+        <translation>Adding supplier(s). Please wait...</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Fornecedor não possui homologação BRC vigente. Por favor verifique.</source>
+        <translation>ATTENTION! The Supplier has no BRC approval in force. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Tipo de Material %1 - %2 não está homologado para o fornecedor %3 - %4. Por favor verifique.</source>
+        <translation>ATTENTION! Material Type %1 - %2 is not approved for supplier %3 - %4. Please check.</translation>
+    </message>
+    <message>
+        <source>Não é possível Fechar a Compra sem antes Apurar o Vencedor! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>The Purchase cannot be Closed before the Winner is Determined! Please leave and enter this Purchase Process again to Refresh your screen! </translation>
+    </message>
+    <message>
+        <source>Esta Compra já foi reaberta por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>This Purchase was already reopened by another user! Please leave and enter this Purchase Process again to Refresh your screen! </translation>
+    </message>
+    <message>
+        <source>Esta Compra já foi fechada por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>This Purchase was already closed by another user! Please leave and enter this Purchase Process again to Refresh your screen! </translation>
+    </message>
+    <message>
+        <source>Deseja fechar a compra?</source>
+        <translation>Do you want to close the purchase?</translation>
+    </message>
+    <message>
+        <source>Deseja reabrir a compra?</source>
+        <translation>Do you want to reopen the purchase?</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

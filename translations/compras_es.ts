@@ -640,6 +640,230 @@
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Eliminando participante. Por favor, espere...</translation>
     </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>OC</source>
+        <translation>OC</translation>
+    </message>
+    <message>
+        <source>Tipo Frete</source>
+        <translation>Tipo de Flete</translation>
+    </message>
+    <message>
+        <source>Data Emissão OC</source>
+        <translation>Fecha Emisión OC</translation>
+    </message>
+    <message>
+        <source>Previsão Entrega</source>
+        <translation>Previsión de Entrega</translation>
+    </message>
+    <message>
+        <source>SubTotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Valor Frete (+)</source>
+        <translation>Valor del Flete (+)</translation>
+    </message>
+    <message>
+        <source>Desconto (-)</source>
+        <translation>Descuento (-)</translation>
+    </message>
+    <message>
+        <source>Acréscimo (+)</source>
+        <translation>Recargo (+)</translation>
+    </message>
+    <message>
+        <source>ICMS (+)</source>
+        <translation>ICMS (+)</translation>
+    </message>
+    <message>
+        <source>IPI (+)</source>
+        <translation>IPI (+)</translation>
+    </message>
+    <message>
+        <source>ST (+)</source>
+        <translation>ST (+)</translation>
+    </message>
+    <message>
+        <source>Total Compra</source>
+        <translation>Total de la Compra</translation>
+    </message>
+    <message>
+        <source>Fechamento Cotação de Compra</source>
+        <translation>Cierre de Cotización de Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer Fechamento</source>
+        <translation>&amp;Deshacer Cierre</translation>
+    </message>
+    <message>
+        <source>Desfazer Fechamento</source>
+        <translation>Deshacer Cierre</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar Aprovação</source>
+        <translation>&amp;Enviar a Aprobación</translation>
+    </message>
+    <message>
+        <source>Enviar para Aprovação</source>
+        <translation>Enviar para Aprobación</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Condición de Pago</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Itens Comprados</source>
+        <translation>Ítems Comprados</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha de Pago</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Valor de la Cuota</translation>
+    </message>
+    <message>
+        <source>Vlr. Unit.</source>
+        <translation>Vlr. Unit.</translation>
+    </message>
+    <message>
+        <source>%IPI</source>
+        <translation>%IPI</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Todas as Ordens de Compra relacionadas a esse processo serão enviados para aprovação! Confirma?</source>
+        <translation>¡Todas las Órdenes de Compra relacionadas a este proceso serán enviadas para aprobación! ¿Confirma?</translation>
+    </message>
+    <message>
+        <source>Atenção! Ordem de Compra (%1), não confere os valores das parcelas com os valores da compra, total das parcelas (%2), total da compra (%3).</source>
+        <translation>¡Atención! Orden de Compra (%1), los valores de las cuotas no coinciden con los valores de la compra, total de las cuotas (%2), total de la compra (%3).</translation>
+    </message>
+    <message>
+        <source>Este processo, cancelará as ordens de compra que foram liberadas para aprovação, deseja continuar ?</source>
+        <translation>Este proceso cancelará las órdenes de compra que fueron liberadas para aprobación, ¿desea continuar ?</translation>
+    </message>
+    <message>
+        <source>As ordens de compra deste processo não foram excluídas. O processo continua fechado.</source>
+        <translation>Las órdenes de compra de este proceso no fueron eliminadas. El proceso sigue cerrado.</translation>
+    </message>
+    <message>
+        <source>Detalhes Participante</source>
+        <translation>Detalles del Participante</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Nombre Comercial</translation>
+    </message>
+    <message>
+        <source>Vendedor</source>
+        <translation>Vendedor</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Adiciona Participante na Cotação de Compra</source>
+        <translation>Agrega Participante en la Cotización de Compra</translation>
+    </message>
+    <message>
+        <source>Sugeridos</source>
+        <translation>Sugeridos</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>P&amp;esquisar</source>
+        <translation>B&amp;uscar</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um Fornecedor</source>
+        <translation>Seleccione al menos un Proveedor</translation>
+    </message>
+    <message>
+        <source>Adicionando fornecedor(es). Por favor aguarde...</source>
+        <translation>Agregando proveedor(es). Por favor espere...</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Proveedor está inactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Fornecedor não possui homologação BRC vigente. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El Proveedor no tiene homologación BRC vigente. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Tipo de Material %1 - %2 não está homologado para o fornecedor %3 - %4. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El Tipo de Material %1 - %2 no está homologado para el proveedor %3 - %4. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Não é possível Fechar a Compra sem antes Apurar o Vencedor! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>¡No es posible Cerrar la Compra sin antes Determinar el Ganador! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <source>Esta Compra já foi reaberta por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>¡Esta Compra ya fue reabierta por otro usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <source>Esta Compra já foi fechada por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>¡Esta Compra ya fue cerrada por otro usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <source>Deseja fechar a compra?</source>
+        <translation>¿Desea cerrar la compra?</translation>
+    </message>
+    <message>
+        <source>Deseja reabrir a compra?</source>
+        <translation>¿Desea reabrir la compra?</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

@@ -3,6 +3,7 @@
 #include "cotacao_compra_detalhe.h"
 #include "instrucoes.h"
 #include "layout_termos.h"
+#include "platform/gui/action_guard.h"
 #include "platform/widgets/db_combo_box.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
@@ -14,6 +15,7 @@
 #include "translation.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -97,6 +99,14 @@ QColor ColunaFornecedor::corColuna() const { return k % 2 ? QColor(215, 255, 255
 QColor ColunaFornecedor::corCabecalho() const { return k % 2 ? QColor(0, 255, 255) : QColor(255, 255, 0); }
 QColor ColunaFornecedor::corVencedor() const { return k % 2 ? QColor(0, 255, 255) : QColor(255, 255, 128); }
 
+bool ColunaFornecedor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != txtRazaoFornecedor || event->type() != QEvent::MouseButtonRelease)
+        return QFrame::eventFilter(watched, event);
+    platform::guard(this, [this] { mapa_.AlteraParticipante(k); });
+    return true;
+}
+
 bool ColunaFornecedor::emEdicao() const
 {
     return Q_Fornecedor.state() == db::State::Edit || Q_Fornecedor.state() == db::State::Insert;
@@ -110,6 +120,7 @@ QWidget* ColunaFornecedor::criaCabecalho()
     txtRazaoFornecedor = new QLabel(PanelFornecedor);
     txtRazaoFornecedor->setStyleSheet(QStringLiteral("font-weight: bold;"));
     txtRazaoFornecedor->setCursor(Qt::PointingHandCursor);
+    txtRazaoFornecedor->installEventFilter(this);
     txtVendedorFornecedor = new QLabel(PanelFornecedor);
     pnlBotoesFornecedor = new QWidget(PanelFornecedor);
     pnlBotoesFornecedor->setFixedWidth(32 * 2);

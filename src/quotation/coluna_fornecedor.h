@@ -127,6 +127,10 @@ public:
     // Texts of the column in the screen's language.
     void retranslate();
 
+protected:
+    // A click on the supplier's name opens its contact data (the map's AlteraParticipante).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     const ColunasLidas* lidas_ = nullptr;   // while abre() takes the map's rows
 

@@ -326,6 +326,23 @@ void TF_CotacaoCompra::B_LocalizaClick()
         Q_Maintable.first();
 }
 
+void TF_CotacaoCompra::mostraProcesso(const QVariant& idCotacaoCompra)
+{
+    LimpaClausulaIn(99);
+    for (const CaixaSituacao& caixa : kCaixas)
+        for (int codigo : caixa.codigos)
+            InsereClausulaIn(99, codigo);
+    Q_Maintable.close();
+    Q_Maintable.open();
+    if (Q_Maintable.locate({QStringLiteral("id_cotacao_compra")}, {idCotacaoCompra})) {
+        const int situacao = static_cast<int>(Q_Maintable.fieldByName(QStringLiteral("codigo_situacao_compra")).asInteger());
+        for (const CaixaSituacao& caixa : kCaixas)
+            if (caixa.codigos.contains(situacao))
+                (this->*caixa.caixa)->setChecked(true);
+    }
+    B_LocalizaClick();
+}
+
 void TF_CotacaoCompra::DBLookupComboBox1CloseUp()
 {
     // Closing the screen hides the box's list too: nothing to read again then (after a lost

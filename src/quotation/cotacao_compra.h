@@ -56,6 +56,9 @@ public:
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
     void B_LocalizaClick();
+    // Stands on a process whose situation changed: the box of its situation is ticked and the
+    // list read again.
+    void mostraProcesso(const QVariant& idCotacaoCompra);
     void DBLookupComboBox1CloseUp();
     void DTVMaintableDblClick();
 

@@ -3,6 +3,7 @@
 #include "coluna_fornecedor.h"
 #include "mapa_cotacao.h"
 #include "cotacao_compra.h"
+#include "cotacao_compra_detalhe_fechamento.h"
 #include "espera_mapa.h"
 #include "instrucoes.h"
 #include "framework/tecla_f3.h"
@@ -75,6 +76,7 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
     B_FecharCompra = Panel_ToolBar->addSpeedButton(QStringLiteral("B_FecharCompra"), QString(), QString(), QStyle::SP_DialogYesButton);
     connect(B_Localiza, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::B_LocalizaClick));
     connect(B_ObterVencedor, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::B_ObterVencedorClick));
+    connect(B_FecharCompra, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::B_FecharCompraClick));
 
     clientLayout()->setContentsMargins(2, 2, 2, 2);
     clientLayout()->addWidget(criaCabecalho());
@@ -85,6 +87,7 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
     corpo->addWidget(criaAreaFornecedores(), 1);
     clientLayout()->addLayout(corpo, 1);
     FirstTabField = DBEditDescricao;
+    F_CotacaoCompraDetalheFechamento = new TF_CotacaoCompraDetalheFechamento(*this);
     TF_CotacaoCompraDetalhe::retranslate();
 }
 
@@ -171,6 +174,7 @@ QWidget* TF_CotacaoCompraDetalhe::criaColunaEsquerda()
     imgBRC->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
     imgBRC->hide();
     btnIncluirParticipante = botaoPlano(barra, QStringLiteral("btnIncluirParticipante"));
+    connect(btnIncluirParticipante, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::IncluiParticipante));
     auto* solicitacoes = new QVBoxLayout;
     solicitacoes->setSpacing(0);
     solicitacoes->addWidget(btnIncluirSolicitacao);

@@ -13,6 +13,7 @@ class MapaCotacao;
 class QLabel;
 class QScrollArea;
 class QHBoxLayout;
+class TF_CotacaoCompraDetalheFechamento;
 class TF_Loading;
 namespace ui {
 class DbCheckBox;
@@ -119,6 +120,10 @@ public:
     int InsereFornecedor(double codigoMaterial, double codigoFornecedor);
     // "Excluir Participante" of column k: the participant goes, the others close ranks.
     void ExcluiParticipante(int k);
+    // "Incluir Participante": the participants dialog adds the suppliers the buyer picks.
+    void IncluiParticipante();
+    // A click on column k's supplier name: the supplier's contact data in the supplier-data dialog.
+    void AlteraParticipante(int k);
     // After participants came or went: every column shows the participant of its position again,
     // the material query has one column group per participant.
     void AtualizaParticipantes();
@@ -129,6 +134,14 @@ public:
     void AlteraVencedor(int k);
     // "Adicionar Vencedor" of column k: the winners of the current material, where several may win.
     void AdicionaVencedor(int k);
+
+    // "&Fechar Compra" / "&Reabrir Compra": generates the purchase orders, or shows them again.
+    void B_FecharCompraClick();
+    // After the closing dialog undid the closing: the material list and the state read again.
+    // False when the process still has orders.
+    bool reabreCompra();
+    // The closing dialog, created with the map.
+    TF_CotacaoCompraDetalheFechamento* F_CotacaoCompraDetalheFechamento;
 
 protected:
     void FormShow() override;
@@ -160,6 +173,8 @@ private:
     bool cancelaApuracaoVencedor();
     // The participants whose quotation is still open, in position order, in upper case.
     QString participantesEmAberto() const;
+    // The purchase orders of the process, year "/" number, in number order.
+    QStringList ordensCompra();
 
     // Material query.
     void ligaConsultaMateriais();

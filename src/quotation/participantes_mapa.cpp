@@ -4,12 +4,15 @@
 // positions stay 1..N.
 #include "coluna_fornecedor.h"
 #include "cotacao_compra_detalhe.h"
+#include "cotacao_compra_detalhe_fornecedor.h"
+#include "cotacao_compra_detalhe_participante.h"
 #include "espera_mapa.h"
 #include "instrucoes.h"
 #include "platform/db/transaction.h"
 #include "platform/gui/dialog_service.h"
 #include "translation.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -92,4 +95,40 @@ void TF_CotacaoCompraDetalhe::AtualizaParticipantes()
     for (int k = 1; k <= TotalFornecedores(); ++k)
         coluna(k)->fretePorContaClick();
     HabilitaDesabilitaBotaoVencedor();
+}
+
+void TF_CotacaoCompraDetalhe::IncluiParticipante()
+{
+    gravaProcesso(true);
+    FInserindoFornecedor = true;
+    try {
+        TF_CotacaoCompraDetalheParticipante participantes(*this, this);
+        platform::dialogs().exec(participantes);
+    } catch (...) {
+        FInserindoFornecedor = false;
+        AtualizaParticipantes();
+        throw;
+    }
+    FInserindoFornecedor = false;
+    AtualizaParticipantes();
+}
+
+// The column learns the supplier's new name and seller line without reading its terms again, so
+// that terms typed in any column stay as they are.
+void TF_CotacaoCompraDetalhe::AlteraParticipante(int k)
+{
+    ColunaFornecedor* c = coluna(k);
+    if (!c || !c->temParticipante())
+        return;
+    salvaMaterial();
+    TF_CotacaoCompraDetalheFornecedor fornecedor(this);
+    fornecedor.Altera(campo(c->Q_Fornecedor, "codigo_fornecedor"));
+    db::Query& lido = fornecedor.Q_Fornecedor;
+    lido.close();
+    lido.open();
+    for (const char* nome : {"razao_social_fornecedor", "Vendedor", "nome_vendedor"})
+        c->Q_Fornecedor.refreshValue(QLatin1String(nome), lido.fieldByName(QLatin1String(nome)).value());
+    c->Q_Fornecedor.refreshValue(QStringLiteral("e_mail_fornecedor"), lido.fieldByName(QStringLiteral("e_mail")).value());
+    c->txtRazaoFornecedor->setText(lido.fieldByName(QStringLiteral("razao_social_fornecedor")).asString());
+    c->txtVendedorFornecedor->setText(lido.fieldByName(QStringLiteral("Vendedor")).asString());
 }

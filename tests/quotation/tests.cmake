@@ -1,10 +1,13 @@
 add_test_program(quotation_tests
   anexo_fornecedor_test.cpp
   demo_fixture.cpp
+  fechamento_test.cpp
   http_client_test.cpp
   http_test_server.cpp
   map_test.cpp
   material_grid_test.cpp
+  participante_dialogo_fornecedor_test.cpp
+  participante_dialogo_test.cpp
   participantes_mapa_test.cpp
   process_list_test.cpp
   quotation_fixture.cpp

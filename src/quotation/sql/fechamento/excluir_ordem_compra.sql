@@ -1,0 +1,1 @@
+call /*PRG# 7131*/ kolmo_mat.pkg_cotacao_compra__excluir_ordem_compra(:ano_processo, :numero_processo)
