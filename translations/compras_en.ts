@@ -864,6 +864,178 @@
         <source>CPF/CNPJ</source>
         <translation>CPF/CNPJ</translation>
     </message>
+    <message>
+        <source>Condições Pagamento</source>
+        <translation>Payment Terms</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Globais</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Desconto(%)</source>
+        <translation>Discount(%)</translation>
+    </message>
+    <message>
+        <source>Detalhes Condição Pagamento</source>
+        <translation>Payment Term Details</translation>
+    </message>
+    <message>
+        <source>Parcelas</source>
+        <translation>Installments</translation>
+    </message>
+    <message>
+        <source>Inclui Itens Pedido</source>
+        <translation>Add Installment</translation>
+    </message>
+    <message>
+        <source>Exclui Itens Pedido</source>
+        <translation>Delete Installment</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Soma do percentual não deve ultrapassar 100%</source>
+        <translation>The sum of the percentages must not exceed 100%</translation>
+    </message>
+    <message>
+        <source>Fornecedor inexistente ou inativo!</source>
+        <translation>Supplier does not exist or is inactive!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>Alterar Vencimentos</source>
+        <translation>Change Due Dates</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existem Parcelas cadastradas para a Condição de Pagamento informada. Por favor, verifique!</source>
+        <translation>Attention! The payment term given has no installments. Please check!</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Condição de Pagamento</source>
+        <translation>Payment Term</translation>
+    </message>
+    <message>
+        <source>Atenção! O prazo médio dos vencimentos ultrapassou o limite de dias de tolerância parametrizado (%1 dias) nos parâmetros de Compra.</source>
+        <translation>Attention! The average due-date term exceeded the tolerance set in the Purchase parameters (%1 days).</translation>
+    </message>
+    <message>
+        <source>Atenção! O prazo médio dos vencimentos ultrapassou o limite de dias de tolerância parametrizado (%1 %) nos parâmetros de Compra.</source>
+        <translation>Attention! The average due-date term exceeded the tolerance set in the Purchase parameters (%1 %).</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Solicitação</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>Nome Material</source>
+        <translation>Material Name</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Direct Use</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Nome Funcionário</source>
+        <translation>Employee Name</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Internal Use</translation>
+    </message>
+    <message>
+        <source>Adiciona Solicitação na Cotação de Compra</source>
+        <translation>Add Request to the Purchase Quotation</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>E&amp;mpresa</source>
+        <translation>Co&amp;mpany</translation>
+    </message>
+    <message>
+        <source> Família / Grupo </source>
+        <translation> Family / Group </translation>
+    </message>
+    <message>
+        <source> Solicitações de Compra Pendentes </source>
+        <translation> Pending Purchase Requests </translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos uma Solicitação</source>
+        <translation>Select at least one Request</translation>
+    </message>
+    <message>
+        <source>Adicionando material(is). Por favor aguarde...</source>
+        <translation>Adding material(s). Please wait...</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) com homologação BRC não vigente . Por favor verifique.</source>
+        <translation>ATTENTION! A traced item may not be added as there are supplier(s) without a BRC approval in force . Please check.</translation>
+    </message>
+    <message>
+        <source>Não é possivel adicionar todos os fornecedores com contrato automaticamente, pois ultrapassa o limite máximo de 5 fornecedores na cotação. Por favor, adicione manualmente!</source>
+        <translation>The suppliers with a contract cannot all be added automatically, as that exceeds the limit of 5 suppliers in the quotation. Please add them manually!</translation>
+    </message>
+    <message>
+        <source>Existe fornecedor com contrato para esse material. Será incluso automaticamente.</source>
+        <translation>There is a supplier with a contract for this material. It will be added automatically.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a solicitação?</source>
+        <translation>Do you want to remove the request?</translation>
+    </message>
+    <message>
+        <source>Soma do percentual das parcelas não atingiu 100%</source>
+        <translation>The installments&apos; percentages do not add up to 100%</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

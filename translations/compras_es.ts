@@ -864,6 +864,178 @@
         <source>CPF/CNPJ</source>
         <translation>CPF/CNPJ</translation>
     </message>
+    <message>
+        <source>Condições Pagamento</source>
+        <translation>Condiciones de Pago</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Globais</source>
+        <translation>Globales</translation>
+    </message>
+    <message>
+        <source>Desconto(%)</source>
+        <translation>Descuento(%)</translation>
+    </message>
+    <message>
+        <source>Detalhes Condição Pagamento</source>
+        <translation>Detalles Condición de Pago</translation>
+    </message>
+    <message>
+        <source>Parcelas</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Inclui Itens Pedido</source>
+        <translation>Incluir Cuota</translation>
+    </message>
+    <message>
+        <source>Exclui Itens Pedido</source>
+        <translation>Excluir Cuota</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Soma do percentual não deve ultrapassar 100%</source>
+        <translation>¡La suma de los porcentajes no debe superar el 100%!</translation>
+    </message>
+    <message>
+        <source>Fornecedor inexistente ou inativo!</source>
+        <translation>¡Proveedor inexistente o inactivo!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea excluir el registro?</translation>
+    </message>
+    <message>
+        <source>Alterar Vencimentos</source>
+        <translation>Cambiar Vencimientos</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existem Parcelas cadastradas para a Condição de Pagamento informada. Por favor, verifique!</source>
+        <translation>¡Atención! No existen Cuotas registradas para la Condición de Pago informada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Condição de Pagamento</source>
+        <translation>Condición de Pago</translation>
+    </message>
+    <message>
+        <source>Atenção! O prazo médio dos vencimentos ultrapassou o limite de dias de tolerância parametrizado (%1 dias) nos parâmetros de Compra.</source>
+        <translation>¡Atención! El plazo medio de los vencimientos superó el límite de días de tolerancia configurado (%1 días) en los parámetros de Compra.</translation>
+    </message>
+    <message>
+        <source>Atenção! O prazo médio dos vencimentos ultrapassou o limite de dias de tolerância parametrizado (%1 %) nos parâmetros de Compra.</source>
+        <translation>¡Atención! El plazo medio de los vencimientos superó el límite de días de tolerancia configurado (%1 %) en los parámetros de Compra.</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Solicitação</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
+        <source>Nome Material</source>
+        <translation>Nombre Material</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Aplicación Directa</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>Nome Funcionário</source>
+        <translation>Nombre Empleado</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Uso Interno</translation>
+    </message>
+    <message>
+        <source>Adiciona Solicitação na Cotação de Compra</source>
+        <translation>Agrega Solicitud a la Cotización de Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>E&amp;mpresa</source>
+        <translation>E&amp;mpresa</translation>
+    </message>
+    <message>
+        <source> Família / Grupo </source>
+        <translation> Familia / Grupo </translation>
+    </message>
+    <message>
+        <source> Solicitações de Compra Pendentes </source>
+        <translation> Solicitudes de Compra Pendientes </translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos uma Solicitação</source>
+        <translation>Seleccione al menos una Solicitud</translation>
+    </message>
+    <message>
+        <source>Adicionando material(is). Por favor aguarde...</source>
+        <translation>Agregando material(es). Por favor espere...</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) com homologação BRC não vigente . Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No se permite insertar un ítem rastreado pues existe(n) proveedor(es) con homologación BRC no vigente . Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Não é possivel adicionar todos os fornecedores com contrato automaticamente, pois ultrapassa o limite máximo de 5 fornecedores na cotação. Por favor, adicione manualmente!</source>
+        <translation>No es posible agregar automáticamente todos los proveedores con contrato, pues supera el límite máximo de 5 proveedores en la cotización. ¡Por favor, agréguelos manualmente!</translation>
+    </message>
+    <message>
+        <source>Existe fornecedor com contrato para esse material. Será incluso automaticamente.</source>
+        <translation>Existe proveedor con contrato para este material. Será incluido automáticamente.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a solicitação?</source>
+        <translation>¿Desea excluir la solicitud?</translation>
+    </message>
+    <message>
+        <source>Soma do percentual das parcelas não atingiu 100%</source>
+        <translation>¡La suma de los porcentajes de las cuotas no alcanzó el 100%!</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

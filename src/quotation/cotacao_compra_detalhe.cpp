@@ -173,6 +173,8 @@ QWidget* TF_CotacaoCompraDetalhe::criaColunaEsquerda()
     imgBRC->setObjectName(QStringLiteral("imgBRC"));
     imgBRC->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
     imgBRC->hide();
+    connect(btnIncluirSolicitacao, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::IncluiSolicitacao));
+    connect(btnExcluirSolicitacao, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::ExcluiSolicitacao));
     btnIncluirParticipante = botaoPlano(barra, QStringLiteral("btnIncluirParticipante"));
     connect(btnIncluirParticipante, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::IncluiParticipante));
     auto* solicitacoes = new QVBoxLayout;

@@ -124,6 +124,11 @@ public:
     void IncluiParticipante();
     // A click on column k's supplier name: the supplier's contact data in the supplier-data dialog.
     void AlteraParticipante(int k);
+    // "Incluir Solicitação": the requests dialog pulls pending requests into the process.
+    void IncluiSolicitacao();
+    // "Excluir Solicitação": the current material's request (the one the buyer picks when it has
+    // several) leaves the process; its last request takes the material out for every participant.
+    void ExcluiSolicitacao();
     // After participants came or went: every column shows the participant of its position again,
     // the material query has one column group per participant.
     void AtualizaParticipantes();

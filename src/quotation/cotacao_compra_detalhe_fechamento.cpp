@@ -2,6 +2,7 @@
 
 #include "cotacao_compra.h"
 #include "cotacao_compra_detalhe.h"
+#include "cotacao_compra_detalhe_fechamento_condicao.h"
 #include "instrucoes.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
@@ -17,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 
 namespace {
@@ -82,6 +84,7 @@ TF_CotacaoCompraDetalheFechamento::TF_CotacaoCompraDetalheFechamento(TF_CotacaoC
     clientLayout()->addLayout(meio);
     clientLayout()->addWidget(criaItens(), 1);
     clientLayout()->addWidget(criaTotais());
+    F_CotacaoCompraDetalheFechamentoCondicao = new TF_CotacaoCompraDetalheFechamentoCondicao(this, Q_CondicaoPagamento, Q_OrdemCompra, mapa.Q_Parametros);
     TF_CotacaoCompraDetalheFechamento::retranslate();
 }
 
@@ -127,6 +130,11 @@ QWidget* TF_CotacaoCompraDetalheFechamento::criaCondicao()
                             .displayFormat = kValor,
                             .footer = {ui::FooterSummary::Sum, QStringLiteral("##,###,##0.00"), QString()}});
     layout->addWidget(grdParcelas);
+    btnAlterarVencimentos = new QPushButton(grupoCondicao_);
+    btnAlterarVencimentos->setObjectName(QStringLiteral("btnAlterarVencimentos"));
+    connect(btnAlterarVencimentos, &QPushButton::clicked, this,
+            platform::guarded(this, &TF_CotacaoCompraDetalheFechamento::btnAlterarVencimentosClick));
+    layout->addWidget(btnAlterarVencimentos, 0, Qt::AlignRight);
     return grupoCondicao_;
 }
 
@@ -178,6 +186,7 @@ void TF_CotacaoCompraDetalheFechamento::retranslate()
     B_DesfazerFechamento->setToolTip(Cotacao::tr("Desfazer Fechamento"));
     B_EnviarAprovacao->setText(Cotacao::tr("&Enviar Aprovação"));
     B_EnviarAprovacao->setToolTip(Cotacao::tr("Enviar para Aprovação"));
+    btnAlterarVencimentos->setText(Cotacao::tr("Alterar Vencimentos"));
     static_cast<QGroupBox*>(grupoCondicao_)->setTitle(Cotacao::tr("Condição Pagamento"));
     static_cast<QGroupBox*>(grupoObservacao_)->setTitle(Cotacao::tr("Observação"));
     static_cast<QGroupBox*>(grupoItens_)->setTitle(Cotacao::tr("Itens Comprados"));
@@ -238,7 +247,17 @@ void TF_CotacaoCompraDetalheFechamento::mostraOrdem(int i)
 // Releasing is for a process not released yet: one whose situation code is 1 ("Pendente").
 void TF_CotacaoCompraDetalheFechamento::habilitaBotoes()
 {
-    B_EnviarAprovacao->setEnabled(mapa_.MainTable->fieldByName(QStringLiteral("codigo_situacao_compra")).asInteger() == 1);
+    const bool pendente = mapa_.MainTable->fieldByName(QStringLiteral("codigo_situacao_compra")).asInteger() == 1;
+    B_EnviarAprovacao->setEnabled(pendente);
+    btnAlterarVencimentos->setEnabled(pendente);
+}
+
+void TF_CotacaoCompraDetalheFechamento::btnAlterarVencimentosClick()
+{
+    if (!Q_CondicaoPagamento.isActive() || Q_CondicaoPagamento.isEmpty())
+        RecusaCotacao(Cotacao::tr("Atenção! Não existem Parcelas cadastradas para a Condição de Pagamento informada. Por favor, verifique!"),
+                      platform::MessageIcon::Information);
+    F_CotacaoCompraDetalheFechamentoCondicao->AlteraRegistro(&Q_CondicaoPagamento);
 }
 
 void TF_CotacaoCompraDetalheFechamento::executaNoProcesso(const char* instrucao)

@@ -6,8 +6,10 @@
 #include <QStringList>
 
 class QLabel;
+class QPushButton;
 class QTabBar;
 class TF_CotacaoCompraDetalhe;
+class TF_CotacaoCompraDetalheFechamentoCondicao;
 namespace ui {
 class DbEdit;
 class DbGrid;
@@ -30,6 +32,8 @@ public:
     void B_EnviarAprovacaoClick();
     // "&Desfazer Fechamento": the server removes the orders; the map is back to its winners.
     void B_DesfazerFechamentoClick();
+    // "Alterar Vencimentos": the installment editor on the current installment.
+    void btnAlterarVencimentosClick();
 
     QTabBar* tabOC;
     QToolButton* B_DesfazerFechamento;
@@ -39,6 +43,8 @@ public:
     db::Query Q_CondicaoPagamento;
     ui::DbGrid* grdParcelas;
     ui::DbGrid* grdMateriais;
+    QPushButton* btnAlterarVencimentos;
+    TF_CotacaoCompraDetalheFechamentoCondicao* F_CotacaoCompraDetalheFechamentoCondicao;
 
 protected:
     void retranslate() override;

@@ -1,5 +1,6 @@
 // The commercial terms of a supplier column: bindings, totals, saving, closing the quotation.
 #include "coluna_fornecedor.h"
+#include "condicao_pagamento_compra.h"
 #include "cotacao_compra_detalhe.h"
 #include "framework/pesquisa_global2.h"
 #include "framework/tecla_f3.h"
@@ -329,9 +330,16 @@ void ColunaFornecedor::pesquisaLocalEntrega()
     localEntregaSaida();
 }
 
-// The register of payment conditions opens from here once it exists; until then the column only
-// saves the material row.
-void ColunaFornecedor::cadastroCondicoesPagamento() { mapa_.salvaMaterial(); }
+// The register of payment conditions, modally; afterwards the column offers what it holds now.
+void ColunaFornecedor::cadastroCondicoesPagamento()
+{
+    mapa_.salvaMaterial();
+    {
+        TF_CondicaoPagamentoCompra cadastro(this);
+        platform::dialogs().exec(cadastro);
+    }
+    abrePrazos(Q_Fornecedor.fieldByName(QStringLiteral("codigo_fornecedor")).asFloat());
+}
 
 // ---- what the map does with its columns' terms ----
 

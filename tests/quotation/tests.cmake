@@ -1,6 +1,8 @@
 add_test_program(quotation_tests
   anexo_fornecedor_test.cpp
+  condicao_pagamento_test.cpp
   demo_fixture.cpp
+  fechamento_condicao_test.cpp
   fechamento_test.cpp
   http_client_test.cpp
   http_test_server.cpp
@@ -12,6 +14,7 @@ add_test_program(quotation_tests
   process_list_test.cpp
   quotation_fixture.cpp
   readability_test.cpp
+  solicitacao_test.cpp
   statements_test.cpp
   vencedor_dialogos_test.cpp
   vencedor_fixture.cpp

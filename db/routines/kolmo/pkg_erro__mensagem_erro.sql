@@ -40,6 +40,8 @@ BEGIN
       WHEN 'MATERIAL_SEM_HOMOLOGACAO_BRC' THEN
         'ATENÇÃO. Não foi possível obter o Vendedor para o Material (' || v_dica
           || ', não há fornecedor(es) informado(s) com homologação BRC Vigente.'
+      WHEN 'SOLICITACAO_NAO_PENDENTE' THEN
+        'A Solicitação ' || v_dica || ' já foi incluída em outro Processo de Compra ou não está mais pendente. Por favor, verifique!'
       WHEN 'FORNECEDOR_JA_PARTICIPA' THEN 'O fornecedor ' || v_dica || ' já participa deste processo de compra.'
       WHEN 'VENCEDOR_SEM_VALOR' THEN
         'Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !'

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/filter_form.h"
+#include "platform/db/query.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class TF_CotacaoCompraDetalhe;
+namespace ui { class DbGrid; }
+
+// "Adiciona Solicitação na Cotação de Compra": the approved purchase requests that wait for a
+// process, by company and by material family and group. "&Adicionar" pulls the selected ones into
+// the map's process, one transaction each: the link (refused when another buyer took the request
+// first), an item row of its material per participant and the suppliers with a supply contract
+// for the material. The dialog stays open for more.
+class TF_CotacaoCompraDetalheSolicitacao : public TFilter {
+    Q_OBJECT
+
+public:
+    explicit TF_CotacaoCompraDetalheSolicitacao(TF_CotacaoCompraDetalhe& mapa, QWidget* parent = nullptr);
+
+    db::Query Q_Empresas;
+    db::Query Q_FamiliaGrupo;
+    db::Query Q_Solicitacoes;
+    QLabel* lblEmpresa;
+    QComboBox* cmbEmpresa;
+    QGroupBox* grpFamiliaGrupo;
+    QGroupBox* grpSolicitacoes;
+    ui::DbGrid* grdFamiliaGrupo;
+    ui::DbGrid* grdSolicitacoes;
+
+    // The selected requests, in list order; a refusal stops at its request, keeping those added.
+    void B_OKClick() override;
+    // The company of the combo: both lists read again.
+    void cmbEmpresaChange();
+
+protected:
+    void retranslate() override;
+
+private:
+    void abreSolicitacoes();
+    // The food-safety refusals for the request of list row `linha`.
+    void verificaRastreabilidade(int linha);
+    // The suppliers with a valid contract for the material join as participants when there are
+    // places for all of them.
+    void incluiFornecedoresContrato(double codigoMaterial);
+    QVariant valor(int linha, const char* campo) const;
+
+    TF_CotacaoCompraDetalhe& mapa_;
+};

@@ -1,0 +1,5 @@
+with parcelas as (
+  delete /* PRG #7408 */ from kolmo_mat.condicao_pagamento_compra_item
+   where id_condicao_pagamento_compra = :old_id_condicao_pagamento_compra)
+delete from kolmo_mat.condicao_pagamento_compra
+ where id_condicao_pagamento_compra = :old_id_condicao_pagamento_compra

@@ -1,0 +1,1 @@
+select /* PRG #7408 */ nextval(cast(:sequencia as regclass)) id

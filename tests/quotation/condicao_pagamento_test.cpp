@@ -1,0 +1,154 @@
+// The register of purchase payment conditions: shares that add up to exactly 100 %, and the
+// map's supplier column that opens it and offers what it holds afterwards.
+#include "platform/gui/action_guard.h"
+#include "platform/widgets/db_edit.h"
+#include "platform/widgets/db_lookup_combo_box.h"
+#include "quotation/coluna_fornecedor.h"
+#include "quotation/condicao_pagamento_compra.h"
+#include "quotation/condicao_pagamento_compra_detalhe.h"
+#include "quotation/cotacao_compra.h"
+#include "quotation/cotacao_compra_detalhe.h"
+#include "readability.h"
+#include "vencedor_fixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using platform::MessageIcon;
+using Detalhe = TF_CondicaoPagamentoCompraDetalhe;
+
+const QString kExcedido = QStringLiteral("Soma do percentual não deve ultrapassar 100%");
+const QString kIncompleto = QStringLiteral("Soma do percentual das parcelas não atingiu 100%");
+
+// The shares typed one per installment (payment forms 1, 2, 3...); a refusal when the last share
+// is posted, or when the condition is left; the last share that then completes the 100 %.
+struct Caso {
+    std::vector<double> parcelas;
+    QString recusaNaParcela;
+    QString recusaAoFechar;
+    double correcao = 0;
+};
+
+// The screen as a picture in the build folder, and no text on it cut short.
+void confereTela(QWidget& tela, const char* nome)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testsupport::cutTexts(tela), QStringList()) << nome;
+    QDir().mkpath(QStringLiteral(KOLMO_SCREENSHOT_DIR));
+    EXPECT_TRUE(tela.grab().save(QStringLiteral(KOLMO_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(nome))));
+}
+
+class PaymentConditions : public WinnersTest {
+protected:
+    void SetUp() override
+    {
+        WinnersTest::SetUp();
+        exec("insert into kolmo_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, data)"
+             "  values (1, '30 DIAS', 30, '0'), (2, '60 DIAS', 60, '0'), (3, '90 DIAS', 90, '0')");
+    }
+
+    // Adds an installment through "Inclui Itens Pedido" and posts it as leaving the row does.
+    static bool parcela(Detalhe& d, int forma, double percentual)
+    {
+        d.btnIncluiParcela->click();
+        d.Q_Parcelas.fieldByName("CODIGO_FORMA_PAGAMENTO").setValue(forma);
+        d.Q_Parcelas.fieldByName("PERCENTUAL_PAGAMENTO").setValue(percentual);
+        return platform::guard([&] { d.Q_Parcelas.post(); });
+    }
+
+    // A new condition "NOVA" with the case's installments, entered in the list's detail.
+    void cadastra(const Caso& caso)
+    {
+        TF_CondicaoPagamentoCompra lista;
+        lista.show();
+        dialogs.expectForm<Detalhe>([&](Detalhe& d) {
+            d.edtDescricao->setFocus();
+            QTest::keyClicks(d.edtDescricao, "NOVA");
+            for (size_t i = 0; i < caso.parcelas.size(); ++i) {
+                const bool ultima = i + 1 == caso.parcelas.size();
+                if (ultima && !caso.recusaNaParcela.isEmpty())
+                    dialogs.expectMessage(caso.recusaNaParcela, MessageIcon::Error);
+                EXPECT_EQ(parcela(d, int(i) + 1, caso.parcelas[i]), !ultima || caso.recusaNaParcela.isEmpty());
+            }
+            if (!caso.recusaAoFechar.isEmpty()) {
+                dialogs.expectMessage(caso.recusaAoFechar, MessageIcon::Error);
+                d.close();
+                EXPECT_TRUE(d.isVisible()) << "the condition is left only at 100 %";
+            }
+            if (caso.correcao > 0) {
+                if (d.Q_Parcelas.state() == db::State::Browse)
+                    d.Q_Parcelas.edit();
+                d.Q_Parcelas.fieldByName("PERCENTUAL_PAGAMENTO").setValue(caso.correcao);
+                d.Q_Parcelas.post();
+            }
+            d.close();
+            EXPECT_FALSE(d.isVisible());
+        });
+        lista.B_Novo->click();
+        EXPECT_TRUE(dialogs.done());
+    }
+
+    // The shares stored for "NOVA", in whole hundredths.
+    QString gravadas()
+    {
+        return scalar("select string_agg(cast(cast(i.percentual_pagamento * 100 as bigint) as text), ',' order by i.codigo_forma_pagamento)"
+                      "  from kolmo_mat.condicao_pagamento_compra c"
+                      "  join kolmo_mat.condicao_pagamento_compra_item i using (id_condicao_pagamento_compra)"
+                      " where c.descricao = 'NOVA'")
+            .toString();
+    }
+};
+
+TEST_F(PaymentConditions, SharesMustAddUpToExactlyHundred)
+{
+    const std::pair<Caso, const char*> casos[] = {
+        {{{50, 50}}, "5000,5000"},
+        {{{39.7, 28.57, 31.73}}, "3970,2857,3173"},
+        {{{50, 49.99}, {}, kIncompleto, 50}, "5000,5000"},
+        {{{60, 41}, kExcedido, {}, 40}, "6000,4000"},
+    };
+    for (const auto& [caso, esperado] : casos) {
+        SCOPED_TRACE(esperado);
+        cadastra(caso);
+        EXPECT_EQ(gravadas(), QString(esperado));
+        exec("delete from kolmo_mat.condicao_pagamento_compra_item; delete from kolmo_mat.condicao_pagamento_compra");
+    }
+}
+
+TEST_F(PaymentConditions, ListAndDetailShowNoCaptionCut)
+{
+    exec("insert into kolmo_mat.condicao_pagamento_compra (id_condicao_pagamento_compra, descricao, desconto) values (1, '30/60/90 DDL', 2.5);"
+         "insert into kolmo_mat.condicao_pagamento_compra_item (id_condicao_pagamento_compra, codigo_forma_pagamento, percentual_pagamento)"
+         "  values (1, 1, 39.7), (1, 2, 28.57), (1, 3, 31.73)");
+    TF_CondicaoPagamentoCompra lista;
+    lista.show();
+    confereTela(lista, "condicao_pagamento_lista");
+    dialogs.expectForm<Detalhe>([](Detalhe& d) {
+        EXPECT_EQ(d.Q_Parcelas.recordCount(), 3);
+        confereTela(d, "condicao_pagamento_detalhe");
+    });
+    lista.B_Altera->click();
+    EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(PaymentConditions, TheMapsButtonOpensTheRegisterAndTheColumnOffersItsNewConditions)
+{
+    abreMapa(1, [this](TF_CotacaoCompraDetalhe& mapa) {
+        ColunaFornecedor& c = *mapa.coluna(1);
+        EXPECT_FALSE(c.Q_PrazoPagamento.locate({"DESCRICAO"}, {"28 DDL"}));
+        dialogs.expectForm<TF_CondicaoPagamentoCompra>([this](TF_CondicaoPagamentoCompra& lista) {
+            EXPECT_EQ(lista.cmbGrupo->currentText(), QString("Globais"));
+            exec("insert into kolmo_mat.condicao_pagamento_compra (descricao) values ('28 DDL')");
+        });
+        c.btnCadastroPrazoPagamento->click();
+        EXPECT_TRUE(c.Q_PrazoPagamento.locate({"DESCRICAO"}, {"28 DDL"}));
+    });
+}
+
+}  // namespace
