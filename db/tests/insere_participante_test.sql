@@ -1,13 +1,14 @@
 -- A supplier added to a quotation: its position, the terms it brings and its item rows.
 BEGIN;
-SELECT plan(14);
+SELECT plan(16);
 
 SELECT kolmo.congela_relogio('2026-12-10 10:30:00');
 
 INSERT INTO kolmo_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'EMPRESA TESTE');
-INSERT INTO kolmo_ven.entidade (id_entidade, codigo_entidade, nome) SELECT n, n, 'FORNECEDOR ' || n FROM generate_series(1, 4) n;
+INSERT INTO kolmo_ven.entidade (id_entidade, codigo_entidade, nome) SELECT n, n, 'FORNECEDOR ' || n FROM generate_series(1, 5) n;
 INSERT INTO kolmo_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia, id_entidade)
-VALUES (1, 'Alfa Ltda', 'Alfa', 1), (2, 'Beta Ltda', NULL, 2), (3, 'Gama Ltda', NULL, 3), (4, 'Delta Ltda', NULL, 4);
+VALUES (1, 'Alfa Ltda', 'Alfa', 1), (2, 'Beta Ltda', NULL, 2), (3, 'Gama Ltda', NULL, 3), (4, 'Delta Ltda', NULL, 4),
+       (5, 'Epsilon Ltda', NULL, 5);
 INSERT INTO kolmo_mat.unidade_medida VALUES ('UN', 'UNIDADE');
 INSERT INTO kolmo_mat.familia VALUES (1, 'MATERIA PRIMA');
 INSERT INTO kolmo_mat.grupo (codigo_familia, codigo_grupo, nome) VALUES (1, 1, 'SECOS');
@@ -39,10 +40,10 @@ VALUES (2001, 1), (2001, 2), (3001, 2), (3002, 1);
 INSERT INTO kolmo_mat.contrato_fornecedor (id_contrato_fornecedor, codigo_fornecedor, codigo_empresa, data_validade, tipo_frete,
                                            prazo_entrega, id_condicao_pagamento_compra, sequencial_local_entrega)
 VALUES (1, 3, 1, '2027-01-31', 'R', 9, 2, 1), (2, 3, 1, '2027-03-31', 'C', 1, 1, 2), (3, 3, 1, '2026-12-09', 'C', 2, 1, 2),
-       (4, 3, 1, '2027-01-15', 'C', 5, 1, 2);
+       (4, 3, 1, '2027-01-15', 'C', 5, 1, 2), (5, 5, 1, '2027-02-28', 'C', 6, 1, 1);
 INSERT INTO kolmo_mat.contrato_fornecedor_item (id_contrato_fornecedor_item, id_contrato_fornecedor, codigo_material, valor_unitario,
                                                 valor_imposto)
-VALUES (11, 1, 10, 2.5, 1.5), (21, 2, 10, 1, 0), (31, 3, 10, 0.5, 0), (41, 4, 20, 0.7, 0);
+VALUES (11, 1, 10, 2.5, 1.5), (21, 2, 10, 1, 0), (31, 3, 10, 0.5, 0), (41, 4, 20, 0.7, 0), (51, 5, 20, 1.237, 2.5);
 
 CREATE FUNCTION pg_temp.chave(p_sql text) RETURNS text LANGUAGE plpgsql AS $$
 DECLARE v_chave text;
@@ -87,12 +88,18 @@ SELECT is((SELECT posicao FROM kolmo_mat.pkg_cotacao_compra_fornecedor__insere_p
           'a supplier with a contract comes next');
 SELECT is(pg_temp.participante(3), '3|2|3|P|R|0|0|9|1|2|2027-01-31 00:00:00',
           'the contract valid with an item for the material gives freight, terms, place and validity; no freight amount when the supplier pays none');
-SELECT is(pg_temp.itens(3), '10|12|2.5|30|1.5|9|11; 20|5|0|0|0||',
-          'the item of the material takes the contract''s price, tax and term');
+SELECT is(pg_temp.itens(3), '10|12|2.5|30.45|1.5|9|11; 20|5|0|0|0||',
+          'the item of the material takes the contract''s price, tax and term; its total includes the tax (12 x 2.5 + 1.5%)');
 
 SELECT is((SELECT posicao FROM kolmo_mat.pkg_cotacao_compra_fornecedor__insere_participante(100, 4, 10)), 4::numeric,
           'a supplier whose proposal expired comes last');
 SELECT is(pg_temp.participante(4), '4|1|0|P|C|0|0|0|||', 'it starts from the defaults');
+
+-- 5 x 1.237 = 6.185; tax 2.5% of it = 0.154625; total 6.339625.
+SELECT is((SELECT posicao FROM kolmo_mat.pkg_cotacao_compra_fornecedor__insere_participante(100, 5, 20)), 5::numeric,
+          'a supplier with a contract for the other material');
+SELECT is(pg_temp.itens(5), '10|12|0|0|0||; 20|5|1.237|6.34|2.5|6|51',
+          'a contract item''s total is quantity x price plus the tax percentage of it, rounded to cents');
 
 SELECT is(pg_temp.chave($$SELECT kolmo_mat.pkg_cotacao_compra_fornecedor__insere_participante(100, 2, 10)$$),
           'FORNECEDOR_JA_PARTICIPA', 'a supplier cannot take part twice');
@@ -102,7 +109,7 @@ UPDATE kolmo_mat.cotacao_compra_material SET vencedor = 1 WHERE id_cotacao_compr
 SELECT is(pg_temp.chave($$SELECT kolmo_mat.pkg_cotacao_compra_fornecedor__insere_participante(100, 2, 10)$$),
           'VENCEDOR_JA_APURADO', 'no participant joins once the winners are determined');
 SELECT is((SELECT string_agg(ordem::text, ',' ORDER BY ordem) FROM kolmo_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = 100),
-          '1,2,3,4', 'refusals write nothing: positions stay 1..N');
+          '1,2,3,4,5', 'refusals write nothing: positions stay 1..N');
 
 SELECT * FROM finish();
 ROLLBACK;

@@ -80,7 +80,7 @@ void TF_CondicaoPagamentoCompra::FormShow()
     TF_EntryGrid5::FormShow();
 }
 
-void TF_CondicaoPagamentoCompra::carregaGrupos()
+void TF_CondicaoPagamentoCompra::carregaGrupos(double codigo)
 {
     cmbGrupo->clear();
     cmbGrupo->addItem(Cotacao::tr("Globais"), 0);
@@ -89,9 +89,16 @@ void TF_CondicaoPagamentoCompra::carregaGrupos()
     for (Q_Grupo.first(); !Q_Grupo.eof(); Q_Grupo.next())
         cmbGrupo->addItem(Q_Grupo.fieldByName(QStringLiteral("razao_social")).asString(),
                           Q_Grupo.fieldByName(QStringLiteral("codigo_fornecedor")).asFloat());
-    cmbGrupo->setCurrentIndex(0);
+    cmbGrupo->setCurrentIndex(std::max(0, cmbGrupo->findData(codigo)));
     MainTable->close();
-    MainTable->paramByName(QStringLiteral("codigo_fornecedor")).setValue(0);
+    MainTable->paramByName(QStringLiteral("codigo_fornecedor")).setAsFloat(cmbGrupo->currentData().toDouble());
+}
+
+void TF_CondicaoPagamentoCompra::B_LocalizaClick()
+{
+    TF_EntryGrid5::B_LocalizaClick();
+    carregaGrupos(cmbGrupo->currentData().toDouble());
+    abreGrupo();
 }
 
 void TF_CondicaoPagamentoCompra::abreGrupo()

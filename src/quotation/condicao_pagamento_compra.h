@@ -17,6 +17,8 @@ public:
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    // The list's search, then the groups again and the conditions of the chosen one.
+    void B_LocalizaClick() override;
 
     QComboBox* cmbGrupo;
     ui::DbGrid* grdCondicoes;
@@ -29,8 +31,9 @@ protected:
     void retranslate() override;
 
 private:
-    // "Globais" and the suppliers that have a condition.
-    void carregaGrupos();
+    // "Globais" and the suppliers that have a condition; the group of `codigo` chosen, "Globais"
+    // when it has none any more.
+    void carregaGrupos(double codigo = 0);
     // The conditions of the chosen group.
     void abreGrupo();
 

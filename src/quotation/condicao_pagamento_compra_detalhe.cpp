@@ -1,5 +1,7 @@
 #include "condicao_pagamento_compra_detalhe.h"
 
+#include "framework/pesquisa_global2.h"
+#include "framework/tecla_f3.h"
 #include "instrucoes.h"
 #include "platform/db/transaction.h"
 #include "platform/gui/action_guard.h"
@@ -7,20 +9,34 @@
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_grid.h"
 #include "recusa.h"
+#include "routines/rotinas.h"
 #include "translation.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 
 namespace {
 
 const QString kId = QStringLiteral("ID_CONDICAO_PAGAMENTO_COMPRA");
 const QString kForma = QStringLiteral("CODIGO_FORMA_PAGAMENTO");
+const QString kFornecedor = QStringLiteral("CODIGO_FORNECEDOR");
+
+// The generic lookup over a statement of sql/condicao_pagamento/, searching the column
+// `coluna` with "Contendo"; the code picked, NULL when cancelled.
+QVariant pesquisaCodigo(const char* instrucao, int coluna)
+{
+    return F_PesquisaGlobal2->Open(SqlCotacao(QStringLiteral("condicao_pagamento/") + QLatin1String(instrucao)).join(QLatin1Char('\n')), 1,
+                                   coluna, 1, pgWordSearch);
+}
 
 bool editando(const db::Query& q) { return q.state() == db::State::Edit || q.state() == db::State::Insert; }
 
@@ -85,6 +101,18 @@ TF_CondicaoPagamentoCompraDetalhe::TF_CondicaoPagamentoCompraDetalhe(QWidget* pa
     }
     edtDescricao->setMaxLength(200);
     edtFornecedor->onExit = [this](QObject*) { fornecedorSaida(); };
+    btnFornecedor = new QToolButton(Panel_Client);
+    btnFornecedor->setObjectName(QStringLiteral("btnFornecedor"));
+    btnFornecedor->setText(QStringLiteral("..."));
+    btnFornecedor->setFocusPolicy(Qt::NoFocus);
+    auto* codigoFornecedor = new QHBoxLayout;
+    cabecalho->removeWidget(edtFornecedor);
+    codigoFornecedor->addWidget(edtFornecedor);
+    codigoFornecedor->addWidget(btnFornecedor);
+    cabecalho->addLayout(codigoFornecedor, 3, 0);
+    new TeclaF3(edtFornecedor, btnFornecedor);
+    connect(btnFornecedor, &QToolButton::clicked, this, platform::guarded(this, &TF_CondicaoPagamentoCompraDetalhe::btnFornecedorClick));
+    condicoes.beforePost = [this](db::Query&) { validaCondicao(); };
     cabecalho->setColumnStretch(1, 1);
     clientLayout()->addLayout(cabecalho);
 
@@ -103,6 +131,7 @@ TF_CondicaoPagamentoCompraDetalhe::TF_CondicaoPagamentoCompraDetalhe(QWidget* pa
                             .displayFormat = QStringLiteral("dd/mm/yyyy")});
     grdParcelas->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
     grdParcelas->view()->addActions({Adiciona1, Exclui1});
+    grdParcelas->view()->installEventFilter(this);
     btnIncluiParcela = new QPushButton(grupoParcelas_);
     btnIncluiParcela->setObjectName(QStringLiteral("btnIncluiParcela"));
     btnExcluiParcela = new QPushButton(grupoParcelas_);
@@ -165,6 +194,17 @@ void TF_CondicaoPagamentoCompraDetalhe::novaParcela(db::Query& parcelas)
 
 void TF_CondicaoPagamentoCompraDetalhe::validaPercentual(db::Query& parcelas)
 {
+    if (!parcelas.fieldByName(kForma).isNull()) {
+        const auto repetida = InstrucaoCotacao(QStringLiteral("condicao_pagamento/forma_repetida"));
+        for (const char* campo : {"id_condicao_pagamento_compra", "id_condicao_pagamento_compra_i", "codigo_forma_pagamento"})
+            repetida->paramByName(QLatin1String(campo)).setValue(parcelas.fieldByName(QLatin1String(campo)).value());
+        repetida->paramByName(QStringLiteral("descricao")).setAsString(MainTable->fieldByName(QStringLiteral("DESCRICAO")).asString());
+        repetida->open();
+        if (!repetida->isEmpty()) {
+            grdParcelas->setFocus();
+            RecusaCotacao(repetida->field(0).asString());
+        }
+    }
     const auto excedido = InstrucaoCotacao(QStringLiteral("condicao_pagamento/percentual_excedido"));
     for (const char* campo : {"id_condicao_pagamento_compra", "id_condicao_pagamento_compra_i", "percentual_pagamento"})
         excedido->paramByName(QLatin1String(campo)).setValue(parcelas.fieldByName(QLatin1String(campo)).value());
@@ -192,15 +232,71 @@ void TF_CondicaoPagamentoCompraDetalhe::fornecedorSaida()
     if (edtFornecedor->text().trimmed().isEmpty())
         return;
     const auto fornecedor = InstrucaoCotacao(QStringLiteral("condicao_pagamento/fornecedor"));
-    fornecedor->paramByName(QStringLiteral("codigo_fornecedor")).setValue(MainTable->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
+    fornecedor->paramByName(QStringLiteral("codigo_fornecedor")).setValue(MainTable->fieldByName(kFornecedor).value());
     fornecedor->open();
     if (!fornecedor->isEmpty()) {
         MainTable->fieldByName(QStringLiteral("razao_social_fornecedor")).setValue(fornecedor->field(0).value());
+        verificaEntidade();
         return;
     }
-    MainTable->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).clear();
+    MainTable->fieldByName(kFornecedor).clear();
     MainTable->fieldByName(QStringLiteral("razao_social_fornecedor")).clear();
     RecusaCotacao(Cotacao::tr("Fornecedor inexistente ou inativo!"));
+}
+
+void TF_CondicaoPagamentoCompraDetalhe::validaCondicao()
+{
+    const db::Field& fornecedor = MainTable->fieldByName(kFornecedor);
+    if (!fornecedor.isNull() && fornecedor.asFloat() != 0)
+        verificaEntidade();
+}
+
+void TF_CondicaoPagamentoCompraDetalhe::verificaEntidade()
+{
+    const QVariant entidade = BuscaValor(QStringLiteral("kolmo_mat.fornecedor"), QStringLiteral("id_entidade"), QStringLiteral("codigo_fornecedor"),
+                                         QString(), MainTable->fieldByName(kFornecedor).value());
+    if (EntidadeAtiva(entidade.toDouble()) == 0)
+        RecusaCotacao(Cotacao::tr("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+void TF_CondicaoPagamentoCompraDetalhe::btnFornecedorClick()
+{
+    edtFornecedor->setFocus();
+    const QVariant codigo = pesquisaCodigo("pesquisa_fornecedor", 1);
+    if (codigo.isNull())
+        return;
+    if (!editando(*MainTable))
+        MainTable->edit();
+    MainTable->fieldByName(kFornecedor).setValue(codigo);
+    fornecedorSaida();
+}
+
+bool TF_CondicaoPagamentoCompraDetalhe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grdParcelas->view() && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3
+        && grdParcelas->view()->currentIndex().column() == grdParcelas->findColumn(QStringLiteral("grdParcelasFORMA"))) {
+        platform::guard(this, [this] { pesquisaFormaPagamento(); });
+        return true;
+    }
+    return TF_DetailGrid5::eventFilter(watched, event);
+}
+
+void TF_CondicaoPagamentoCompraDetalhe::pesquisaFormaPagamento()
+{
+    // A cell being typed in gives its text to the installment before the lookup.
+    QTableView* grade = grdParcelas->view();
+    if (QWidget* editor = grade->indexWidget(grade->currentIndex())) {
+        QMetaObject::invokeMethod(grade, "commitData", Q_ARG(QWidget*, editor));
+        QMetaObject::invokeMethod(grade, "closeEditor", Q_ARG(QWidget*, editor), Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
+    const QVariant codigo = pesquisaCodigo("pesquisa_forma_pagamento", 2);
+    if (codigo.isNull())
+        return;
+    if (Q_Parcelas.isEmpty() && !editando(Q_Parcelas))
+        Q_Parcelas.append();
+    else if (!editando(Q_Parcelas))
+        Q_Parcelas.edit();
+    Q_Parcelas.fieldByName(kForma).setValue(codigo);
 }
 
 void TF_CondicaoPagamentoCompraDetalhe::btnExcluiParcelaClick()

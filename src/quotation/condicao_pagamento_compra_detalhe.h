@@ -7,6 +7,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 namespace ui {
 class DbEdit;
 class DbGrid;
@@ -29,12 +30,17 @@ public:
     void btnIncluiParcelaClick();
     // "Exclui Itens Pedido": deletes the current installment after asking.
     void btnExcluiParcelaClick();
+    // The supplier lookup (its button or F3 in the code): the code picked, then the field's leave step.
+    void btnFornecedorClick();
+    // F3 in the "Forma Pagamento" cell: the payment form picked is written into the cell.
+    void pesquisaFormaPagamento();
 
     ui::DbEdit* edtCodigo;
     ui::DbEdit* edtDescricao;
     ui::DbEdit* edtDesconto;
     ui::DbEdit* edtFornecedor;
     ui::DbEdit* edtRazaoSocial;
+    QToolButton* btnFornecedor;
     ui::DbGrid* grdParcelas;
     QPushButton* btnIncluiParcela;
     QPushButton* btnExcluiParcela;
@@ -47,16 +53,21 @@ protected:
     // Refuses while the installments do not add up to 100 %.
     void closeEvent(QCloseEvent* event) override;
     void retranslate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QVariant idCondicao() const;
     // A new installment: its key, the condition, no share yet.
     void novaParcela(db::Query& parcelas);
-    // The shares of the condition with this installment's must not pass 100 %.
+    // A payment form appears once in a condition; the shares with this installment's must not
+    // pass 100 %.
     void validaPercentual(db::Query& parcelas);
+    // A condition restricted to a supplier needs the supplier's entity active.
+    void validaCondicao();
+    void verificaEntidade();
     // The payment form's description; its date only for a form that carries one.
     void formaPagamentoAlterada();
-    // The supplier typed must be an active one: its name, else nothing.
+    // The supplier typed must be an active one of an active entity: its name, else nothing.
     void fornecedorSaida();
     void validaParcelas();
 

@@ -13,7 +13,18 @@
 
 namespace {
 
-QString numero(double valor) { return QString::number(valor, 'f', 0); }
+// Lists a statement's rows in the lookup for the user to pick one; returns the column
+// resultField (1-based) of the pick, NULL when none. The lookup opens a statement's text: its
+// parameters are bound on the lookup's own query first, which keeps their values when the
+// lookup wraps the statement, since the wrapped text uses the same names.
+QVariant escolheNaPesquisa(db::Query& consulta, int resultField)
+{
+    db::Query& pesquisa = F_PesquisaGlobal2->Query;
+    pesquisa.setSql(consulta.sql());
+    for (const db::Param& parametro : consulta.params())
+        pesquisa.paramByName(parametro.name()).assign(parametro);
+    return F_PesquisaGlobal2->Open(consulta.sql().join(QLatin1Char('\n')), resultField, 1, 1, pgWordSearch);
+}
 
 }  // namespace
 
@@ -41,19 +52,14 @@ void TF_CotacaoCompraDetalhe::ExcluiSolicitacao()
     ano.clear();
     numeroSolicitacao.clear();
 
-    // With several requests of the material, the buyer picks the one that goes. The lookup takes
-    // a statement's text: the three codes, numbers read from the database, are written into it.
+    // With several requests of the material, the buyer picks the one that goes.
     const auto doMaterial = InstrucaoCotacao(QStringLiteral("solicitacao/do_material"));
-    const std::pair<const char*, double> codigos[] = {
-        {"codigo_material", material}, {"ano_processo", processo.anoProcesso}, {"numero_processo", processo.numeroProcesso}};
-    QString texto = doMaterial->sql().join(QLatin1Char('\n'));
-    for (const auto& [nome, valor] : codigos) {
-        doMaterial->paramByName(QLatin1String(nome)).setAsFloat(valor);
-        texto.replace(QLatin1Char(':') + QLatin1String(nome), numero(valor));
-    }
+    doMaterial->paramByName(QStringLiteral("codigo_material")).setAsFloat(material);
+    doMaterial->paramByName(QStringLiteral("ano_processo")).setAsFloat(processo.anoProcesso);
+    doMaterial->paramByName(QStringLiteral("numero_processo")).setAsFloat(processo.numeroProcesso);
     doMaterial->open();
     if (doMaterial->recordCount() > 1) {
-        const QStringList escolhida = F_PesquisaGlobal2->Open(texto, 1, 1, 1, pgWordSearch).toString().split(QLatin1Char('/'));
+        const QStringList escolhida = escolheNaPesquisa(*doMaterial, 1).toString().split(QLatin1Char('/'));
         if (escolhida.size() != 2)
             return;
         ano.setAsFloat(escolhida[0].toDouble());

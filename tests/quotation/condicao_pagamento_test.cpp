@@ -1,7 +1,9 @@
 // The register of purchase payment conditions: shares that add up to exactly 100 %, and the
 // map's supplier column that opens it and offers what it holds afterwards.
+#include "framework/pesquisa_global2.h"
 #include "platform/gui/action_guard.h"
 #include "platform/widgets/db_edit.h"
+#include "platform/widgets/db_grid.h"
 #include "platform/widgets/db_lookup_combo_box.h"
 #include "quotation/coluna_fornecedor.h"
 #include "quotation/condicao_pagamento_compra.h"
@@ -24,6 +26,8 @@ using Detalhe = TF_CondicaoPagamentoCompraDetalhe;
 
 const QString kExcedido = QStringLiteral("Soma do percentual não deve ultrapassar 100%");
 const QString kIncompleto = QStringLiteral("Soma do percentual das parcelas não atingiu 100%");
+const QString kInativado = QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+const QString kInexistente = QStringLiteral("Fornecedor inexistente ou inativo!");
 
 // The shares typed one per installment (payment forms 1, 2, 3...); a refusal when the last share
 // is posted, or when the condition is left; the last share that then completes the 100 %.
@@ -50,8 +54,47 @@ protected:
     {
         WinnersTest::SetUp();
         exec("insert into kolmo_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, data)"
-             "  values (1, '30 DIAS', 30, '0'), (2, '60 DIAS', 60, '0'), (3, '90 DIAS', 90, '0')");
+             "  values (1, '30 DIAS', 30, '0'), (2, '60 DIAS', 60, '0'), (3, '90 DIAS', 90, '0');"
+             // An active supplier, one of an inactivated entity and one inactive itself.
+             "insert into kolmo_ven.entidade (id_entidade, nome, ativa) values (9001, 'ACME ATIVA', 1), (9002, 'BETA INATIVADA', 0);"
+             "insert into kolmo_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade, situacao)"
+             "  values (9001, 'ACME PARAFUSOS', 9001, 'A'), (9002, 'BETA INATIVADA', 9002, 'A'), (9003, 'GAMA SUSPENSA', 9001, 'I')");
+        F_PesquisaGlobal2 = &pesquisa;
     }
+    void TearDown() override
+    {
+        F_PesquisaGlobal2 = nullptr;
+        WinnersTest::TearDown();
+    }
+
+    // The lookup that is expected next: the typed part searched with "Contendo" in the column the
+    // lookup preselects, the only row found picked.
+    void escolheNaPesquisa(const char* digitado)
+    {
+        dialogs.expectForm<PesquisaLivre>([this, digitado](PesquisaLivre& f) {
+            EXPECT_EQ(f.ComboBox2->currentText(), QString("Contendo"));
+            f.Word_Search->setText(QString::fromUtf8(digitado));
+            pesquisa.B_Pesquisa->click();
+            ASSERT_EQ(f.Query.recordCount(), 1);
+            f.B_OK->click();
+        });
+    }
+
+    // The detail of a new condition "NOVA", shown from the list for `acao`.
+    void naNovaCondicao(const std::function<void(Detalhe&)>& acao)
+    {
+        TF_CondicaoPagamentoCompra lista;
+        lista.show();
+        dialogs.expectForm<Detalhe>([&](Detalhe& d) {
+            d.edtDescricao->setFocus();
+            QTest::keyClicks(d.edtDescricao, "NOVA");
+            acao(d);
+        });
+        lista.B_Novo->click();
+        EXPECT_TRUE(dialogs.done());
+    }
+
+    TF_PesquisaGlobal2 pesquisa;
 
     // Adds an installment through "Inclui Itens Pedido" and posts it as leaving the row does.
     static bool parcela(Detalhe& d, int forma, double percentual)
@@ -149,6 +192,110 @@ TEST_F(PaymentConditions, TheMapsButtonOpensTheRegisterAndTheColumnOffersItsNewC
         c.btnCadastroPrazoPagamento->click();
         EXPECT_TRUE(c.Q_PrazoPagamento.locate({"DESCRICAO"}, {"28 DDL"}));
     });
+}
+
+// The supplier of a condition is picked in the lookup, by its button or by F3 in the code.
+TEST_F(PaymentConditions, SupplierIsPickedByTheButtonOrF3)
+{
+    for (const bool f3 : {false, true}) {
+        SCOPED_TRACE(f3 ? "F3" : "button");
+        naNovaCondicao([&](Detalhe& d) {
+            escolheNaPesquisa("9001");
+            if (f3)
+                QTest::keyClick(d.edtFornecedor, Qt::Key_F3);
+            else
+                d.btnFornecedor->click();
+            EXPECT_EQ(d.MainTable->fieldByName("CODIGO_FORNECEDOR").asFloat(), 9001);
+            EXPECT_EQ(d.MainTable->fieldByName("razao_social_fornecedor").asString(), QString("ACME PARAFUSOS"));
+            d.MainTable->cancel();
+        });
+    }
+}
+
+// A supplier typed in the code is checked when the field is left, and again when the condition
+// is saved: an unknown or inactive supplier is cleared, one of an inactivated entity refused.
+TEST_F(PaymentConditions, TypedSupplierMustBeActiveWithAnActiveEntity)
+{
+    struct CasoFornecedor {
+        const char* digitado;
+        QString aoSair;
+        QString nome;
+        QString aoGravar;
+    };
+    const CasoFornecedor casos[] = {
+        {"9001", {}, "ACME PARAFUSOS", {}},
+        {"9002", kInativado, "BETA INATIVADA", kInativado},
+        {"9003", kInexistente, {}, {}},
+        {"777", kInexistente, {}, {}},
+    };
+    for (const CasoFornecedor& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        naNovaCondicao([&](Detalhe& d) {
+            d.edtFornecedor->setFocus();
+            QTest::keyClicks(d.edtFornecedor, caso.digitado);
+            if (!caso.aoSair.isEmpty())
+                dialogs.expectMessage(caso.aoSair, MessageIcon::Error);
+            d.edtDescricao->setFocus();
+            EXPECT_EQ(d.MainTable->fieldByName("razao_social_fornecedor").asString(), caso.nome);
+            if (!caso.aoGravar.isEmpty())
+                dialogs.expectMessage(caso.aoGravar, MessageIcon::Error);
+            EXPECT_EQ(platform::guard([&] { d.Grava(); }), caso.aoGravar.isEmpty());
+            EXPECT_EQ(scalar("select count(*) from kolmo_mat.condicao_pagamento_compra where descricao = 'NOVA'").toInt(),
+                      caso.aoGravar.isEmpty() ? 1 : 0);
+            if (d.MainTable->state() != db::State::Browse)
+                d.MainTable->cancel();
+        });
+        exec("delete from kolmo_mat.condicao_pagamento_compra");
+    }
+}
+
+// F3 in the "Forma Pagamento" cell writes the form picked into the installment.
+TEST_F(PaymentConditions, PaymentFormIsPickedByF3InItsCell)
+{
+    naNovaCondicao([&](Detalhe& d) {
+        d.btnIncluiParcela->click();
+        escolheNaPesquisa("60");
+        QTest::keyClick(d.grdParcelas->view(), Qt::Key_F3);
+        EXPECT_EQ(d.Q_Parcelas.fieldByName("CODIGO_FORMA_PAGAMENTO").asFloat(), 2);
+        EXPECT_EQ(d.Q_Parcelas.fieldByName("descricao_forma_pagamento").asString(), QString("60 DIAS"));
+        d.Q_Parcelas.cancel();
+    });
+}
+
+// A payment form appears in one installment of a condition only.
+TEST_F(PaymentConditions, PaymentFormRepeatedInTheConditionIsRefused)
+{
+    naNovaCondicao([&](Detalhe& d) {
+        EXPECT_TRUE(parcela(d, 1, 50));
+        dialogs.expectMessage("A Condição de Pagamento (NOVA) repete a mesma Forma de Pagamento em mais de uma parcela. Por favor, verifique!",
+                              MessageIcon::Error);
+        EXPECT_FALSE(parcela(d, 1, 50));
+        d.Q_Parcelas.fieldByName("CODIGO_FORMA_PAGAMENTO").setValue(2);
+        EXPECT_TRUE(platform::guard([&] { d.Q_Parcelas.post(); }));
+    });
+    EXPECT_EQ(gravadas(), QString("5000,5000"));
+}
+
+// "&Localiza" reloads the groups and the conditions of the group chosen, keeping the choice.
+TEST_F(PaymentConditions, FindReloadsTheGroupsAndTheChosenGroupsConditions)
+{
+    exec("insert into kolmo_mat.condicao_pagamento_compra (descricao, codigo_fornecedor) values ('GLOBAL', 0), ('ACME 1', 9001)");
+    TF_CondicaoPagamentoCompra lista;
+    lista.show();
+    EXPECT_EQ(lista.cmbGrupo->count(), 2);
+    lista.cmbGrupo->setCurrentIndex(1);
+    emit lista.cmbGrupo->activated(1);
+    EXPECT_EQ(lista.MainTable->recordCount(), 1);
+    exec("insert into kolmo_mat.condicao_pagamento_compra (descricao, codigo_fornecedor) values ('ACME 2', 9001), ('BETA', 9002)");
+    lista.B_Localiza->click();
+    EXPECT_EQ(lista.cmbGrupo->count(), 3);
+    EXPECT_EQ(lista.cmbGrupo->currentText(), QString("ACME PARAFUSOS"));
+    EXPECT_EQ(lista.MainTable->recordCount(), 2);
+    lista.cmbGrupo->setCurrentIndex(0);
+    emit lista.cmbGrupo->activated(0);
+    lista.B_Localiza->click();
+    EXPECT_EQ(lista.cmbGrupo->currentText(), QString("Globais"));
+    EXPECT_EQ(lista.MainTable->recordCount(), 1);
 }
 
 }  // namespace

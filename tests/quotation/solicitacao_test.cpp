@@ -11,6 +11,8 @@
 
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
 #include <atomic>
@@ -267,6 +269,14 @@ TEST_F(MapRequestsLookup, RemovingOneOfTwoRequestsKeepsTheOtherQuantityForEveryO
         dialogs.expectMessage(QStringLiteral("Deseja excluir a solicitação?"), MessageIcon::Question, Button::Yes);
         dialogs.expectForm<PesquisaLivre>([&](PesquisaLivre& f) {
             EXPECT_EQ(f.Query.recordCount(), 2);
+            // The material and the process stay parameters, through a search as well.
+            const QString texto = f.Query.sqlText();
+            EXPECT_TRUE(texto.contains(QStringLiteral(":codigo_material")));
+            EXPECT_TRUE(texto.contains(QStringLiteral(":numero_processo")));
+            EXPECT_FALSE(texto.contains(QStringLiteral("= 1003")));
+            f.Word_Search->setText(primeira);
+            pesquisa.B_Pesquisa->click();
+            EXPECT_EQ(f.Query.recordCount(), 1);
             ASSERT_TRUE(f.Query.locate({QStringLiteral("Número")}, {primeira}));
             f.B_OK->click();
         });

@@ -8,7 +8,10 @@
 -- validity and further payment conditions; without one, from the defaults of the table. A supply
 -- contract of the supplier for the process's company, valid and with an item for p_codigo_material
 -- (the earliest to expire), gives the freight type, delivery term and place, payment condition
--- and validity, and its price, tax and term to the item row of that material. A freight amount
+-- and validity, and its price, tax and term to the item row of that material. That row's total
+-- is then worked out as the quotation map works out an item total (taxes, a percentage of the
+-- quantity offered x price when tipo_imposto is 'P', amounts otherwise, plus quantity offered x
+-- price, ICMS substitution and addition, less discount), rounded to cents. A freight amount
 -- stays only when the company pays the freight ('F').
 --
 -- Refused, in this order (key in the error's DETAIL, the supplier's name in its HINT):
@@ -118,7 +121,13 @@ BEGIN
   IF v_item.id_contrato_fornecedor_item IS NOT NULL THEN
     UPDATE kolmo_mat.cotacao_compra_material cm
        SET valor_unitario = v_item.valor_unitario,
-           valor_total = cm.quantidade * v_item.valor_unitario,
+           valor_total = round((CASE WHEN cm.tipo_imposto = 'P'
+                                     THEN v_item.valor_unitario * cm.quantidade_compra
+                                          * (cm.percentual_icms + v_item.valor_imposto) / 100
+                                     ELSE v_item.valor_imposto + cm.percentual_icms
+                                END)
+                               + v_item.valor_unitario * cm.quantidade_compra
+                               + cm.valor_icms_st - cm.valor_desconto + cm.valor_acrescimo, 2),
            valor_imposto = v_item.valor_imposto,
            prazo_entrega = v_contrato.prazo_entrega,
            id_contrato_fornecedor_item = v_item.id_contrato_fornecedor_item
