@@ -1036,6 +1036,90 @@
         <source>Soma do percentual das parcelas não atingiu 100%</source>
         <translation>The installments&apos; percentages do not add up to 100%</translation>
     </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Aguardando Aprovação</source>
+        <translation>Awaiting Approval</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Não Aprovadas</source>
+        <translation>Not Approved</translation>
+    </message>
+    <message>
+        <source>Em Compra</source>
+        <translation>Being Purchased</translation>
+    </message>
+    <message>
+        <source>Compradas</source>
+        <translation>Purchased</translation>
+    </message>
+    <message>
+        <source>Baixadas</source>
+        <translation>Written Off</translation>
+    </message>
+    <message>
+        <source>Solicitação de Compra</source>
+        <translation>Purchase Request</translation>
+    </message>
+    <message>
+        <source>Executar Consulta</source>
+        <translation>Run Query</translation>
+    </message>
+    <message>
+        <source>Executar consulta F9</source>
+        <translation>Run query F9</translation>
+    </message>
+    <message>
+        <source>&amp;Legenda</source>
+        <translation>&amp;Legend</translation>
+    </message>
+    <message>
+        <source>Clique no registro e utilize Ctrl + A para seleção das solicitações</source>
+        <translation>Click the record and use Ctrl + A to select the requests</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Nº Solicitação</source>
+        <translation>Request No.</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Obj. de Custo</source>
+        <translation>Cost Obj.</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Data Aprovação</source>
+        <translation>Approval Date</translation>
+    </message>
+    <message>
+        <source>Usuário Aprovação</source>
+        <translation>Approving User</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

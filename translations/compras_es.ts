@@ -1036,6 +1036,90 @@
         <source>Soma do percentual das parcelas não atingiu 100%</source>
         <translation>¡La suma de los porcentajes de las cuotas no alcanzó el 100%!</translation>
     </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Aguardando Aprovação</source>
+        <translation>Esperando Aprobación</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Aprobadas</translation>
+    </message>
+    <message>
+        <source>Não Aprovadas</source>
+        <translation>No Aprobadas</translation>
+    </message>
+    <message>
+        <source>Em Compra</source>
+        <translation>En Compra</translation>
+    </message>
+    <message>
+        <source>Compradas</source>
+        <translation>Compradas</translation>
+    </message>
+    <message>
+        <source>Baixadas</source>
+        <translation>Dadas de Baja</translation>
+    </message>
+    <message>
+        <source>Solicitação de Compra</source>
+        <translation>Solicitud de Compra</translation>
+    </message>
+    <message>
+        <source>Executar Consulta</source>
+        <translation>Ejecutar Consulta</translation>
+    </message>
+    <message>
+        <source>Executar consulta F9</source>
+        <translation>Ejecutar consulta F9</translation>
+    </message>
+    <message>
+        <source>&amp;Legenda</source>
+        <translation>&amp;Leyenda</translation>
+    </message>
+    <message>
+        <source>Clique no registro e utilize Ctrl + A para seleção das solicitações</source>
+        <translation>Haga clic en el registro y use Ctrl + A para seleccionar las solicitudes</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Nº Solicitação</source>
+        <translation>Nº Solicitud</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Und.</translation>
+    </message>
+    <message>
+        <source>Obj. de Custo</source>
+        <translation>Obj. de Costo</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Data Aprovação</source>
+        <translation>Fecha Aprobación</translation>
+    </message>
+    <message>
+        <source>Usuário Aprovação</source>
+        <translation>Usuario Aprobación</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

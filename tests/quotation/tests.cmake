@@ -15,6 +15,7 @@ add_test_program(quotation_tests
   quotation_fixture.cpp
   readability_test.cpp
   solicitacao_test.cpp
+  solicitacao_lista_test.cpp
   statements_test.cpp
   vencedor_dialogos_test.cpp
   vencedor_fixture.cpp

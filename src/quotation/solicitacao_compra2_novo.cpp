@@ -1,0 +1,217 @@
+#include "solicitacao_compra2_novo.h"
+
+#include "instrucoes.h"
+#include "platform/gui/action_guard.h"
+#include "platform/widgets/db_grid.h"
+#include "platform/widgets/db_lookup_combo_box.h"
+#include "routines/rotinas.h"
+#include "translation.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTableView>
+
+namespace {
+
+const QColor kRoxo(128, 0, 128);
+const QColor kVerde(0, 128, 0);
+const QColor kPrata(192, 192, 192);
+
+}  // namespace
+
+TF_Solicitacao_Compra2_Novo_Legenda::TF_Solicitacao_Compra2_Novo_Legenda(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("F_Solicitacao_Compra2_Novo_Legenda"));
+    setWindowTitle(Cotacao::tr("Legenda"));
+    auto* grade = new QGridLayout(this);
+    const std::pair<const char*, QColor> itens[] = {{QT_TRANSLATE_NOOP("Cotacao", "Aguardando Aprovação"), kRoxo},
+                                                    {QT_TRANSLATE_NOOP("Cotacao", "Aprovadas"), kVerde},
+                                                    {QT_TRANSLATE_NOOP("Cotacao", "Não Aprovadas"), QColor(Qt::red)},
+                                                    {QT_TRANSLATE_NOOP("Cotacao", "Em Compra"), QColor(Qt::blue)},
+                                                    {QT_TRANSLATE_NOOP("Cotacao", "Compradas"), QColor(Qt::black)},
+                                                    {QT_TRANSLATE_NOOP("Cotacao", "Baixadas"), kPrata}};
+    int linha = 0;
+    for (const auto& [texto, cor] : itens) {
+        auto* quadrado = new QFrame(this);
+        quadrado->setObjectName(QStringLiteral("Cor%1").arg(linha + 1));
+        quadrado->setFixedSize(16, 16);
+        quadrado->setAutoFillBackground(true);
+        QPalette paleta = quadrado->palette();
+        paleta.setColor(QPalette::Window, cor);
+        quadrado->setPalette(paleta);
+        auto* rotulo = new QLabel(Cotacao::tr(texto), this);
+        rotulo->setObjectName(QStringLiteral("Label%1").arg(linha + 1));
+        grade->addWidget(quadrado, linha, 0);
+        grade->addWidget(rotulo, linha, 1);
+        ++linha;
+    }
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    grade->addWidget(botoes, linha, 0, 1, 2);
+}
+
+TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget* parent) : TF_EntryGrid2(parent)
+{
+    setObjectName(QStringLiteral("F_Solicitacao_Compra2_Novo"));
+    setWindowTitle(Cotacao::tr("Solicitação de Compra"));
+    resize(800, 600);
+    Q_Solicitacao_Compra.setSql(SqlCotacao(QStringLiteral("solicitacao_lista/lista")));
+    Q_Solicitacao_Compra.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(EmpresaAtual());
+    MainTable = &Q_Solicitacao_Compra;
+    Q_Empresa.setSql(SqlCotacao(QStringLiteral("solicitacao_lista/empresas")));
+    Q_Parametros.setSql(SqlCotacao(QStringLiteral("solicitacao_lista/parametros")));
+
+    Panel_ToolBar->addDivider();
+    b_executa = Panel_ToolBar->addSpeedButton(QStringLiteral("b_executa"), QString(), QString(), QStyle::SP_BrowserReload);
+    b_executa->setText(Cotacao::tr("Executar Consulta"));
+    b_executa->setToolTip(Cotacao::tr("Executar consulta F9"));
+    b_executa->setShortcut(Qt::Key_F9);
+    connect(b_executa, &QToolButton::clicked, this, platform::guarded(this, &TF_Solicitacao_Compra2_Novo::b_executaClick));
+    b_legenda = Panel_ToolBar->addSpeedButton(QStringLiteral("b_legenda"), QString(), QString(), QStyle::SP_MessageBoxInformation);
+    b_legenda->setText(Cotacao::tr("&Legenda"));
+    connect(b_legenda, &QToolButton::clicked, this, [this] {
+        TF_Solicitacao_Compra2_Novo_Legenda legenda(this);
+        legenda.exec();
+    });
+
+    auto* painel = new QWidget(Panel_Client);
+    auto* linha = new QHBoxLayout(painel);
+    linha->setContentsMargins(0, 0, 0, 0);
+    auto* rotulo = new QLabel(Cotacao::tr("Empresa"), painel);
+    DBLookupComboBox1 = new ui::DbLookupComboBox(painel);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->setListSource(&Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
+    DBLookupComboBox1->setMinimumWidth(280);
+    DBLookupComboBox1->onCloseUp = [this](QObject*) { platform::guard(this, [this] { b_executaClick(); }); };
+    linha->addWidget(rotulo);
+    linha->addWidget(DBLookupComboBox1);
+    const std::tuple<QCheckBox* TF_Solicitacao_Compra2_Novo::*, const char*, bool, QColor> caixas[] = {
+        {&TF_Solicitacao_Compra2_Novo::CheckBox1, QT_TRANSLATE_NOOP("Cotacao", "Aguardando Aprovação"), true, kRoxo},
+        {&TF_Solicitacao_Compra2_Novo::CheckBox2, QT_TRANSLATE_NOOP("Cotacao", "Aprovadas"), true, kVerde},
+        {&TF_Solicitacao_Compra2_Novo::CheckBox3, QT_TRANSLATE_NOOP("Cotacao", "Não Aprovadas"), false, QColor(Qt::red)},
+        {&TF_Solicitacao_Compra2_Novo::CheckBox4, QT_TRANSLATE_NOOP("Cotacao", "Em Compra"), true, QColor(Qt::blue)},
+        {&TF_Solicitacao_Compra2_Novo::CheckBox5, QT_TRANSLATE_NOOP("Cotacao", "Compradas"), false, QColor()},
+        {&TF_Solicitacao_Compra2_Novo::CheckBox6, QT_TRANSLATE_NOOP("Cotacao", "Baixadas"), false, QColor(Qt::gray)}};
+    int n = 1;
+    for (const auto& [membro, texto, marcada, cor] : caixas) {
+        auto* caixa = new QCheckBox(Cotacao::tr(texto), painel);
+        caixa->setObjectName(QStringLiteral("CheckBox%1").arg(n++));
+        caixa->setChecked(marcada);
+        if (cor.isValid()) {
+            QPalette paleta = caixa->palette();
+            paleta.setColor(QPalette::WindowText, cor);
+            caixa->setPalette(paleta);
+        }
+        this->*membro = caixa;
+        linha->addWidget(caixa);
+    }
+    linha->addStretch();
+    clientLayout()->addWidget(painel);
+
+    DBGrid1 = new ui::DbGrid(Panel_Client);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setQuery(&Q_Solicitacao_Compra);
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setMultiSelect(true);
+    DBGrid1->setToolTip(Cotacao::tr("Clique no registro e utilize Ctrl + A para seleção das solicitações"));
+    const std::pair<const char*, const char*> colunas[] = {
+        {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("Cotacao", "Empresa")},
+        {"TIPO", QT_TRANSLATE_NOOP("Cotacao", "Tipo")},
+        {"DATA", QT_TRANSLATE_NOOP("Cotacao", "Data")},
+        {"ID_SOLICITACAO_COMPRA", QT_TRANSLATE_NOOP("Cotacao", "Chave")},
+        {"ANO_SOLICITACAO", QT_TRANSLATE_NOOP("Cotacao", "Ano")},
+        {"NUMERO_SOLICITACAO", QT_TRANSLATE_NOOP("Cotacao", "Nº Solicitação")},
+        {"CODIGO_MATERIAL", QT_TRANSLATE_NOOP("Cotacao", "Código")},
+        {"MATERIAL", QT_TRANSLATE_NOOP("Cotacao", "Material")},
+        {"QUANTIDADE", QT_TRANSLATE_NOOP("Cotacao", "Quantidade")},
+        {"UNIDADE_MEDIDA", QT_TRANSLATE_NOOP("Cotacao", "Und.")},
+        {"CODIGO_OBJETO_CUSTO_ORCAMENTO", QT_TRANSLATE_NOOP("Cotacao", "Obj. de Custo")},
+        {"CODIGO_EMPENHO", QT_TRANSLATE_NOOP("Cotacao", "Conta Contábil")},
+        {"FAMILIA", QT_TRANSLATE_NOOP("Cotacao", "Família")},
+        {"GRUPO", QT_TRANSLATE_NOOP("Cotacao", "Grupo")},
+        {"DATA_APROVACAO", QT_TRANSLATE_NOOP("Cotacao", "Data Aprovação")},
+        {"AUTORIZANTE", QT_TRANSLATE_NOOP("Cotacao", "Usuário Aprovação")}};
+    for (const auto& [campo, titulo] : colunas) {
+        ui::GridColumn coluna;
+        coluna.name = QStringLiteral("DBGrid1") + QLatin1String(campo);
+        coluna.fieldName = QLatin1String(campo);
+        coluna.caption = Cotacao::tr(titulo);
+        coluna.width = 90;
+        DBGrid1->addColumn(coluna);
+    }
+    DBGrid1->setCellStyleHook([this](const ui::GridCell& cell, ui::CellStyle& style) {
+        LinhaSolicitacao linha;
+        linha.aprovado = cell.text(QStringLiteral("APROVADO"));
+        linha.temDataAprovacao = !cell.value(QStringLiteral("DATA_APROVACAO")).isNull();
+        linha.temDataBaixa = !cell.value(QStringLiteral("DATA_BAIXA")).isNull();
+        linha.numeroProcesso = cell.number(QStringLiteral("NUMERO_PROCESSO"));
+        linha.ordemCompra = cell.number(QStringLiteral("ORDEM_COMPRA"));
+        const QColor cor = corDaLinha(linha, utilizaBaixa_);
+        if (cor.isValid())
+            style.text = cor;
+    });
+    Grid = DBGrid1;
+    connect(DBGrid1, &ui::DbGrid::titleClicked, this,
+            [this](int coluna) { platform::guard(this, [this, coluna] { OnCliqueTitulo(DBGrid1, coluna); }); });
+    clientLayout()->addWidget(DBGrid1, 1);
+}
+
+QColor TF_Solicitacao_Compra2_Novo::corDaLinha(const LinhaSolicitacao& linha, bool opcaoBaixa)
+{
+    const bool semProcesso = linha.numeroProcesso == 0;
+    if (opcaoBaixa && linha.temDataBaixa)
+        return QColor(Qt::gray);
+    if (linha.aprovado == QLatin1String("N"))
+        return QColor(Qt::red);
+    if ((linha.aprovado == QLatin1String("S") || linha.temDataAprovacao) && semProcesso)
+        return kVerde;
+    if (linha.aprovado == QLatin1String("P") && !linha.temDataAprovacao)
+        return kRoxo;
+    if (semProcesso)
+        return {};
+    return linha.ordemCompra <= 0 ? QColor(Qt::blue) : QColor(Qt::black);
+}
+
+void TF_Solicitacao_Compra2_Novo::parametrosSituacao()
+{
+    const auto sn = [](QCheckBox* caixa) { return caixa->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
+    Q_Solicitacao_Compra.paramByName(QStringLiteral("aguardando")).setValue(sn(CheckBox1));
+    Q_Solicitacao_Compra.paramByName(QStringLiteral("aprovada")).setValue(sn(CheckBox2));
+    Q_Solicitacao_Compra.paramByName(QStringLiteral("nao_aprovada")).setValue(sn(CheckBox3));
+    Q_Solicitacao_Compra.paramByName(QStringLiteral("em_compra")).setValue(sn(CheckBox4));
+    Q_Solicitacao_Compra.paramByName(QStringLiteral("comprada")).setValue(sn(CheckBox5));
+    if (utilizaBaixa_)
+        Q_Solicitacao_Compra.paramByName(QStringLiteral("baixada")).setValue(sn(CheckBox6));
+}
+
+void TF_Solicitacao_Compra2_Novo::FormShow()
+{
+    Q_Parametros.close();
+    Q_Parametros.open();
+    utilizaBaixa_ = Q_Parametros.fieldByName(QStringLiteral("UTILIZA_BAIXA_SOLICIT_COMPRA")).asFloat() == 1;
+    if (utilizaBaixa_)
+        Q_Solicitacao_Compra.setSql(SqlCotacao(QStringLiteral("solicitacao_lista/lista_baixa")));
+    CheckBox6->setVisible(utilizaBaixa_);
+    Q_Solicitacao_Compra.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(EmpresaAtual());
+    parametrosSituacao();
+    TF_EntryGrid2::FormShow();
+    Q_Empresa.close();
+    Q_Empresa.open();
+    DBLookupComboBox1->setKeyValue(static_cast<double>(EmpresaAtual()));
+    const bool unificado = Q_Parametros.fieldByName(QStringLiteral("PLANO_CONTAS_UNIFICADO")).asFloat() == 1;
+    DBGrid1->setColumnCaption(11, unificado ? Cotacao::tr("Conta Contábil") : Cotacao::tr("Empenho"));
+}
+
+void TF_Solicitacao_Compra2_Novo::b_executaClick()
+{
+    Q_Solicitacao_Compra.close();
+    Q_Solicitacao_Compra.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(DBLookupComboBox1->keyValue().toDouble());
+    parametrosSituacao();
+    if (utilizaBaixa_)
+        resize(800, height());
+    Q_Solicitacao_Compra.open();
+}
