@@ -1120,6 +1120,66 @@
         <source>Empenho</source>
         <translation>Commitment</translation>
     </message>
+    <message>
+        <source>&amp;Baixar</source>
+        <translation>&amp;Write off</translation>
+    </message>
+    <message>
+        <source>Limpar Solicitação(ões)</source>
+        <translation>Clear Request(s)</translation>
+    </message>
+    <message>
+        <source>Baixar</source>
+        <translation>Write off</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Solicitação(ões)</source>
+        <translation>Request(s)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar baixa</source>
+        <translation>&amp;Cancel write-off</translation>
+    </message>
+    <message>
+        <source>Tipo selecionado incorreto!! Selecione outro.</source>
+        <translation>Wrong type selected!! Select another.</translation>
+    </message>
+    <message>
+        <source>Selecione a(s) solicitação(ões) primeiro!</source>
+        <translation>Select the request(s) first!</translation>
+    </message>
+    <message>
+        <source>Lista de solicitações inválida: %1</source>
+        <translation>Invalid request list: %1</translation>
+    </message>
+    <message>
+        <source>Deseja baixar o(s) registro(s) selecionado(s) ?</source>
+        <translation>Do you want to write off the selected record(s)?</translation>
+    </message>
+    <message>
+        <source>Registro(s) não baixado(s)!</source>
+        <translation>Record(s) not written off!</translation>
+    </message>
+    <message>
+        <source>Registro(s) baixado(s)!!</source>
+        <translation>Record(s) written off!!</translation>
+    </message>
+    <message>
+        <source>Deseja cancelar a(s) baixa(s) deste(s) registro(s) ?</source>
+        <translation>Do you want to cancel the write-off of these record(s)?</translation>
+    </message>
+    <message>
+        <source>Baixa(s) cancelada(s)!</source>
+        <translation>Write-off(s) cancelled!</translation>
+    </message>
+    <message>
+        <source>Registro(s) cancelado(s)!!</source>
+        <translation>Record(s) cancelled!!</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

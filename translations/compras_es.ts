@@ -1120,6 +1120,66 @@
         <source>Empenho</source>
         <translation>Compromiso</translation>
     </message>
+    <message>
+        <source>&amp;Baixar</source>
+        <translation>&amp;Dar de baja</translation>
+    </message>
+    <message>
+        <source>Limpar Solicitação(ões)</source>
+        <translation>Limpiar Solicitud(es)</translation>
+    </message>
+    <message>
+        <source>Baixar</source>
+        <translation>Dar de baja</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Solicitação(ões)</source>
+        <translation>Solicitud(es)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar baixa</source>
+        <translation>&amp;Cancelar baja</translation>
+    </message>
+    <message>
+        <source>Tipo selecionado incorreto!! Selecione outro.</source>
+        <translation>¡¡Tipo seleccionado incorrecto!! Seleccione otro.</translation>
+    </message>
+    <message>
+        <source>Selecione a(s) solicitação(ões) primeiro!</source>
+        <translation>¡Seleccione la(s) solicitud(es) primero!</translation>
+    </message>
+    <message>
+        <source>Lista de solicitações inválida: %1</source>
+        <translation>Lista de solicitudes no válida: %1</translation>
+    </message>
+    <message>
+        <source>Deseja baixar o(s) registro(s) selecionado(s) ?</source>
+        <translation>¿Desea dar de baja el/los registro(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source>Registro(s) não baixado(s)!</source>
+        <translation>¡Registro(s) no dado(s) de baja!</translation>
+    </message>
+    <message>
+        <source>Registro(s) baixado(s)!!</source>
+        <translation>¡¡Registro(s) dado(s) de baja!!</translation>
+    </message>
+    <message>
+        <source>Deseja cancelar a(s) baixa(s) deste(s) registro(s) ?</source>
+        <translation>¿Desea cancelar la(s) baja(s) de este/estos registro(s)?</translation>
+    </message>
+    <message>
+        <source>Baixa(s) cancelada(s)!</source>
+        <translation>¡Baja(s) cancelada(s)!</translation>
+    </message>
+    <message>
+        <source>Registro(s) cancelado(s)!!</source>
+        <translation>¡¡Registro(s) cancelado(s)!!</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

@@ -2,12 +2,18 @@
 
 #include "instrucoes.h"
 #include "platform/gui/action_guard.h"
+#include "platform/gui/dialog_service.h"
+#include "platform/errors.h"
 #include "platform/widgets/db_grid.h"
 #include "platform/widgets/db_lookup_combo_box.h"
 #include "routines/rotinas.h"
 #include "translation.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QShortcut>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -78,6 +84,17 @@ TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget* parent) : TF_E
         legenda.exec();
     });
 
+    b_baixar = Panel_ToolBar->addSpeedButton(QStringLiteral("b_baixar"), QString(), QString(), QStyle::SP_DialogApplyButton);
+    b_baixar->setText(Cotacao::tr("&Baixar"));
+    connect(b_baixar, &QToolButton::clicked, this, platform::guarded(this, &TF_Solicitacao_Compra2_Novo::b_baixarClick));
+    b_LimparSolicitacoes = Panel_ToolBar->addSpeedButton(QStringLiteral("b_LimparSolicitacoes"), QString(), QString(),
+                                                         QStyle::SP_DialogResetButton);
+    b_LimparSolicitacoes->setText(Cotacao::tr("Limpar Solicitação(ões)"));
+    connect(b_LimparSolicitacoes, &QToolButton::clicked, this, [this] {
+        Edit_Solicitacao->clear();
+        soma.clear();
+    });
+
     auto* painel = new QWidget(Panel_Client);
     auto* linha = new QHBoxLayout(painel);
     linha->setContentsMargins(0, 0, 0, 0);
@@ -111,6 +128,26 @@ TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget* parent) : TF_E
     }
     linha->addStretch();
     clientLayout()->addWidget(painel);
+
+    Panel_Baixa = new QWidget(Panel_Client);
+    Panel_Baixa->setObjectName(QStringLiteral("Panel_Baixa"));
+    auto* linhaBaixa = new QHBoxLayout(Panel_Baixa);
+    linhaBaixa->setContentsMargins(0, 0, 0, 0);
+    Combo_Tipo = new QComboBox(Panel_Baixa);
+    Combo_Tipo->setObjectName(QStringLiteral("Combo_Tipo"));
+    Combo_Tipo->addItem(Cotacao::tr("Baixar"));
+    Combo_Tipo->addItem(Cotacao::tr("Cancelar"));
+    Edit_Solicitacao = new QLineEdit(Panel_Baixa);
+    Edit_Solicitacao->setObjectName(QStringLiteral("Edit_Solicitacao"));
+    Edit_Solicitacao->setStyleSheet(QStringLiteral("QLineEdit { background-color: palette(button); color: navy; font-weight: bold; }"));
+    linhaBaixa->addWidget(Combo_Tipo);
+    linhaBaixa->addWidget(new QLabel(Cotacao::tr("Solicitação(ões)"), Panel_Baixa));
+    linhaBaixa->addWidget(Edit_Solicitacao, 1);
+    clientLayout()->addWidget(Panel_Baixa);
+    auto* selecao = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), this);
+    selecao->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(selecao, &QShortcut::activated, this, [this] { platform::guard(this, [this] { adicionaSolicitacao(); }); });
+    Q_Solicitacao_Compra.afterScroll = [this](db::Query&) { legendaBaixar(); };
 
     DBGrid1 = new ui::DbGrid(Panel_Client);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -190,12 +227,16 @@ void TF_Solicitacao_Compra2_Novo::parametrosSituacao()
 
 void TF_Solicitacao_Compra2_Novo::FormShow()
 {
+    Combo_Tipo->setCurrentIndex(0);
     Q_Parametros.close();
     Q_Parametros.open();
     utilizaBaixa_ = Q_Parametros.fieldByName(QStringLiteral("UTILIZA_BAIXA_SOLICIT_COMPRA")).asFloat() == 1;
     if (utilizaBaixa_)
         Q_Solicitacao_Compra.setSql(SqlCotacao(QStringLiteral("solicitacao_lista/lista_baixa")));
     CheckBox6->setVisible(utilizaBaixa_);
+    Panel_Baixa->setVisible(utilizaBaixa_);
+    b_baixar->setVisible(utilizaBaixa_);
+    b_LimparSolicitacoes->setVisible(utilizaBaixa_);
     Q_Solicitacao_Compra.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(EmpresaAtual());
     parametrosSituacao();
     TF_EntryGrid2::FormShow();
@@ -214,4 +255,81 @@ void TF_Solicitacao_Compra2_Novo::b_executaClick()
     if (utilizaBaixa_)
         resize(800, height());
     Q_Solicitacao_Compra.open();
+}
+
+void TF_Solicitacao_Compra2_Novo::legendaBaixar()
+{
+    const bool baixada = Q_Solicitacao_Compra.isActive() && !Q_Solicitacao_Compra.isEmpty()
+                         && !Q_Solicitacao_Compra.fieldByName(QStringLiteral("DATA_BAIXA")).isNull();
+    b_baixar->setText(baixada ? Cotacao::tr("&Cancelar baixa") : Cotacao::tr("&Baixar"));
+}
+
+std::optional<QStringList> TF_Solicitacao_Compra2_Novo::numerosDaLista(const QString& lista)
+{
+    static const QRegularExpression numero(QStringLiteral("^[0-9]{1,18}$"));
+    QStringList numeros;
+    for (const QString& parte : lista.split(QLatin1Char(','))) {
+        const QString texto = parte.trimmed();
+        if (!numero.match(texto).hasMatch())
+            return std::nullopt;
+        const QString semZeros = QString::number(texto.toLongLong());
+        if (!numeros.contains(semZeros))
+            numeros << semZeros;
+    }
+    return numeros;
+}
+
+void TF_Solicitacao_Compra2_Novo::adicionaSolicitacao()
+{
+    if (!Q_Solicitacao_Compra.isActive() || Q_Solicitacao_Compra.isEmpty())
+        return;
+    aux = Q_Solicitacao_Compra.fieldByName(QStringLiteral("NUMERO_SOLICITACAO")).asString();
+    soma = Edit_Solicitacao->text().isEmpty() ? aux : soma + QLatin1Char(',') + aux;
+    Edit_Solicitacao->setText(soma);
+    DBGrid1->view()->clearSelection();
+}
+
+void TF_Solicitacao_Compra2_Novo::atualizaBaixa(const QStringList& numeros, bool baixar)
+{
+    db::Query query;
+    query.setSql(SqlCotacao(baixar ? QStringLiteral("solicitacao_lista/baixa") : QStringLiteral("solicitacao_lista/cancela_baixa")));
+    query.paramByName(QStringLiteral("numeros")).setAsString(QStringLiteral("{%1}").arg(numeros.join(QLatin1Char(','))));
+    query.execSql();
+}
+
+void TF_Solicitacao_Compra2_Novo::b_baixarClick()
+{
+    if (!utilizaBaixa_)
+        return;
+    const bool baixada = Q_Solicitacao_Compra.isActive() && !Q_Solicitacao_Compra.isEmpty()
+                         && !Q_Solicitacao_Compra.fieldByName(QStringLiteral("DATA_BAIXA")).isNull();
+    const bool tipoBaixar = Combo_Tipo->currentIndex() == 0;
+    if ((tipoBaixar && baixada) || (!tipoBaixar && !baixada)) {
+        platform::showMessage(Cotacao::tr("Tipo selecionado incorreto!! Selecione outro."));
+        return;
+    }
+    if (Edit_Solicitacao->text().isEmpty()) {
+        platform::showMessage(Cotacao::tr("Selecione a(s) solicitação(ões) primeiro!"));
+        return;
+    }
+    const std::optional<QStringList> numeros = numerosDaLista(Edit_Solicitacao->text());
+    if (!numeros)
+        throw platform::Error(Cotacao::tr("Lista de solicitações inválida: %1").arg(Edit_Solicitacao->text()));
+    if (tipoBaixar) {
+        if (!platform::askYesNo(Cotacao::tr("Deseja baixar o(s) registro(s) selecionado(s) ?"))) {
+            platform::showMessage(Cotacao::tr("Registro(s) não baixado(s)!"));
+            return;
+        }
+        atualizaBaixa(*numeros, true);
+        Edit_Solicitacao->clear();
+        platform::showMessage(Cotacao::tr("Registro(s) baixado(s)!!"));
+    } else {
+        if (!platform::askYesNo(Cotacao::tr("Deseja cancelar a(s) baixa(s) deste(s) registro(s) ?"))) {
+            platform::showMessage(Cotacao::tr("Baixa(s) cancelada(s)!"));
+            return;
+        }
+        atualizaBaixa(*numeros, false);
+        Edit_Solicitacao->clear();
+        platform::showMessage(Cotacao::tr("Registro(s) cancelado(s)!!"));
+    }
 }

@@ -5,8 +5,11 @@
 
 #include <QColor>
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
 namespace ui {
 class DbGrid;
 class DbLookupComboBox;
@@ -44,6 +47,14 @@ public:
     void b_executaClick();
     bool utilizaBaixa() const { return utilizaBaixa_; }
 
+    // The request numbers of a comma-separated list of whole numbers, each once; nothing when
+    // the text is not such a list.
+    static std::optional<QStringList> numerosDaLista(const QString& lista);
+    // Appends the current row's request number to the selection for write-off (Ctrl+A).
+    void adicionaSolicitacao();
+    // Writes off the selected requests, or cancels their write-off, as Combo_Tipo says.
+    void b_baixarClick();
+
     db::Query Q_Solicitacao_Compra;
     db::Query Q_Empresa;
     db::Query Q_Parametros;
@@ -58,14 +69,23 @@ public:
     QToolButton* b_executa;
     QToolButton* b_legenda;
     ui::DbGrid* DBGrid1;
+    QWidget* Panel_Baixa;
+    QComboBox* Combo_Tipo;
+    QLineEdit* Edit_Solicitacao;
+    QToolButton* b_baixar;
+    QToolButton* b_LimparSolicitacoes;
 
     QString situacao;
+    QString soma;
+    QString aux;
 
 protected:
     void FormShow() override;
 
 private:
     void parametrosSituacao();
+    void legendaBaixar();
+    void atualizaBaixa(const QStringList& numeros, bool baixar);
 
     bool utilizaBaixa_ = false;
 };

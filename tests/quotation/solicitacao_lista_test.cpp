@@ -6,7 +6,9 @@
 #include "quotation/solicitacao_compra2_novo.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace {
@@ -135,6 +137,90 @@ TEST_F(RequestList, CompanyZeroListsTheRequestsOfEveryCompany)
     tela.Q_Solicitacao_Compra.paramByName("codigo_empresa").setAsFloat(0);
     tela.Q_Solicitacao_Compra.open();
     EXPECT_EQ(listadas(tela), QStringList({"0", "1"}));
+}
+
+struct CasoBaixa {
+    const char* nome;
+    const char* lista;       // indices of the setup's requests, or the literal text when malformed
+    bool malformada;
+    QStringList baixadas;    // indices written off afterwards
+};
+
+const CasoBaixa kBaixas[] = {
+    {"well-formed list", "0,1", false, {"0", "1", "4"}},
+    {"repeated number updates each request once", "1,1,2", false, {"1", "2", "4"}},
+    {"malformed list writes nothing", "1;drop", true, {"4"}},
+    {"empty element is malformed", "1,,2", true, {"4"}},
+};
+
+TEST_F(RequestList, WriteOffUpdatesTheListedRequestsOnceAndRefusesAMalformedList)
+{
+    for (const CasoBaixa& caso : kBaixas) {
+        exec("update kolmo_mat.solicitacao_compra set data_baixa = null, usuario_baixa = null");
+        situacao(4, "data_baixa = date '2026-06-10', usuario_baixa = 'X'");
+        opcaoBaixa(true);
+        Tela tela;
+        tela.show();
+        tela.b_executa->click();
+        tela.Q_Solicitacao_Compra.first();  // request 0: not written off
+        QString lista = QString::fromLatin1(caso.lista);
+        if (!caso.malformada) {
+            QStringList numeros;
+            for (const QString& i : lista.split(','))
+                numeros << numeros_[i.toInt()];
+            lista = numeros.join(',');
+        }
+        tela.Edit_Solicitacao->setText(lista);
+        if (caso.malformada) {
+            dialogs.expectMessage(QStringLiteral("Lista de solicitações inválida: %1").arg(lista), platform::MessageIcon::Error);
+        } else {
+            dialogs.expectMessage(QStringLiteral("Deseja baixar o(s) registro(s) selecionado(s) ?"), platform::MessageIcon::Question,
+                                  platform::Button::Yes);
+            dialogs.expectMessage(QStringLiteral("Registro(s) baixado(s)!!"), platform::MessageIcon::Information);
+        }
+        tela.b_baixar->click();
+        EXPECT_TRUE(dialogs.done()) << caso.nome;
+        QStringList baixadas;
+        for (int i = 0; i < numeros_.size(); ++i)
+            if (scalar(QStringLiteral("select count(*) from kolmo_mat.solicitacao_compra where data_baixa is not null and numero_solicitacao = %1")
+                           .arg(numeros_[i])).toInt() > 0)
+                baixadas << QString::number(i);
+        EXPECT_EQ(baixadas, caso.baixadas) << caso.nome;
+        EXPECT_EQ(tela.Edit_Solicitacao->text().isEmpty(), !caso.malformada) << caso.nome;
+        tela.close();
+    }
+}
+
+TEST_F(RequestList, CancellingTheWriteOffClearsItsDateAndUser)
+{
+    opcaoBaixa(true);
+    Tela tela;
+    tela.show();
+    tela.CheckBox6->setChecked(true);
+    tela.b_executa->click();
+    tela.Q_Solicitacao_Compra.first();
+    ASSERT_FALSE(tela.Q_Solicitacao_Compra.fieldByName("DATA_BAIXA").isNull());
+    tela.Combo_Tipo->setCurrentIndex(1);
+    tela.Edit_Solicitacao->setText(numeros_[4]);
+    dialogs.expectMessage(QStringLiteral("Deseja cancelar a(s) baixa(s) deste(s) registro(s) ?"), platform::MessageIcon::Question,
+                          platform::Button::Yes);
+    dialogs.expectMessage(QStringLiteral("Registro(s) cancelado(s)!!"), platform::MessageIcon::Information);
+    tela.b_baixar->click();
+    EXPECT_EQ(scalar("select count(*) from kolmo_mat.solicitacao_compra where data_baixa is not null or usuario_baixa is not null").toInt(), 0);
+}
+
+TEST_F(RequestList, WithTheWriteOffOptionOffThePanelIsHiddenAndWriteOffDoesNothing)
+{
+    opcaoBaixa(false);
+    Tela tela;
+    tela.show();
+    EXPECT_FALSE(tela.Combo_Tipo->isVisible());
+    EXPECT_FALSE(tela.Edit_Solicitacao->isVisible());
+    EXPECT_FALSE(tela.b_baixar->isVisible());
+    EXPECT_FALSE(tela.b_LimparSolicitacoes->isVisible());
+    tela.Edit_Solicitacao->setText(numeros_[0]);
+    tela.b_baixarClick();
+    EXPECT_EQ(scalar("select count(*) from kolmo_mat.solicitacao_compra where data_baixa is not null").toInt(), 1);
 }
 
 TEST(RequestListLegend, ShowsSixColouredSituations)
