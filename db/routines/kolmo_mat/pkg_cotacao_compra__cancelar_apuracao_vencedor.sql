@@ -6,18 +6,8 @@
 CREATE PROCEDURE kolmo_mat.pkg_cotacao_compra__cancelar_apuracao_vencedor(p_id_cotacao_compra numeric)
 LANGUAGE plpgsql
 AS $$
-DECLARE
-  v_processo record;
 BEGIN
-  SELECT * INTO v_processo FROM kolmo_mat.pkg_cotacao_compra__bloqueia(p_id_cotacao_compra);
-
-  IF EXISTS (SELECT 1
-               FROM kolmo_mat.ordem_compra o
-              WHERE o.ano_processo = v_processo.ano_processo
-                AND o.numero_processo = v_processo.numero_processo) THEN
-    RAISE EXCEPTION 'Esta Compra já foi fechada por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! '
-      USING DETAIL = 'COMPRA_FECHADA';
-  END IF;
+  PERFORM kolmo_mat.pkg_cotacao_compra__bloqueia_aberta(p_id_cotacao_compra);
 
   UPDATE kolmo_mat.cotacao_compra_material cm
      SET vencedor = 0

@@ -20,27 +20,8 @@ CREATE PROCEDURE kolmo_mat.pkg_cotacao_compra_material__mudar_vencedor(
   p_justificativa varchar)
 LANGUAGE plpgsql
 AS $$
-DECLARE
-  v_processo record;
 BEGIN
-  SELECT * INTO v_processo FROM kolmo_mat.pkg_cotacao_compra__bloqueia(p_id_cotacao_compra);
-
-  IF EXISTS (SELECT 1
-               FROM kolmo_mat.ordem_compra o
-              WHERE o.ano_processo = v_processo.ano_processo
-                AND o.numero_processo = v_processo.numero_processo) THEN
-    RAISE EXCEPTION 'Esta Compra já foi fechada por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! '
-      USING DETAIL = 'COMPRA_FECHADA';
-  END IF;
-  IF NOT EXISTS (SELECT 1
-                   FROM kolmo_mat.cotacao_compra_material cm
-                   JOIN kolmo_mat.cotacao_compra_fornecedor cf
-                     ON cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
-                  WHERE cf.id_cotacao_compra = p_id_cotacao_compra
-                    AND cm.vencedor = 1) THEN
-    RAISE EXCEPTION 'O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! '
-      USING DETAIL = 'APURACAO_CANCELADA';
-  END IF;
+  PERFORM kolmo_mat.pkg_cotacao_compra__bloqueia_apurada(p_id_cotacao_compra);
 
   IF COALESCE(btrim(p_justificativa), '') = '' THEN
     RAISE EXCEPTION 'É necessário informar a justificativa!'
