@@ -1,15 +1,13 @@
 #include "entry_grid2.h"
 
-#include "filtro_global.h"
+#include "filtra_consulta.h"
 #include "marcadores_sql.h"
 #include "platform/db/query.h"
-#include "platform/errors.h"
 #include "platform/gui/wait_cursor.h"
 #include "platform/widgets/db_grid.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QPlainTextEdit>
 
 namespace {
 const QString kAscending = QStringLiteral(" ASC /* ORDER ASC */");
@@ -53,36 +51,8 @@ void TF_EntryGrid2::AplicaFiltro(const QString& Condicao) { filtra(Condicao, tru
 
 void TF_EntryGrid2::filtra(const QString& condicao, bool oculto)
 {
-    const QString anterior = MainTableFiltro->sqlText();
-    TF_FiltroGlobal filtro(this);
-    filtro.SQL_MAINTABLE = SQL_INICIAL_Filtro;
-    filtro.MemoWhere->setPlainText(ULTIMO_CRITERIO_Filtro);
-    filtro.CONDICAO_EXTRA = condicao;
-    filtro.setOrdenacaoEscolhida(ULTIMO_ORDER_BY_Filtro);
-    QString sql;
-    filtro.Filtro(*MainTableFiltro, oculto, sql);
-    if (sql.compare(anterior, Qt::CaseInsensitive) == 0)
-        return;
-    platform::WaitCursor wait;
-    MainTableFiltro->setSqlText(sql);
-    for (const db::Param& param : filtro.ParametersValues) {
-        if (db::Param* target = MainTableFiltro->params().find(param.name()))
-            target->assign(param);
-    }
-    // The list now carries the user's criterion: this and every later reopen read it read-only.
-    MainTableFiltro->setReadOnlyOpen(true);
-    try {
-        MainTableFiltro->open();
-    } catch (const platform::Error&) {
-        // The criterion passed its test but the list refused it (a function that writes): the
-        // list goes back to the statement it showed.
-        MainTableFiltro->setSqlText(anterior);
-        MainTableFiltro->open();
-        throw;
-    }
-    ULTIMO_CRITERIO_Filtro = filtro.MemoWhere->toPlainText();
-    ULTIMO_ORDER_BY_Filtro = filtro.ordenacaoEscolhida();
-    if (oculto)
+    if (FiltraConsulta(this, *MainTableFiltro, {SQL_INICIAL_Filtro, ULTIMO_CRITERIO_Filtro, ULTIMO_ORDER_BY_Filtro}, condicao, oculto)
+        && oculto)
         ULTIMA_CONDICAO_EXTRA = condicao;
 }
 

@@ -4,11 +4,13 @@
 #include "cotacao_compra_detalhe.h"
 #include "cotacao_compra_detalhe_participante.h"
 #include "espera_mapa.h"
+#include "framework/filtra_consulta.h"
 #include "framework/sql_ordering.h"
 #include "instrucoes.h"
 #include "mapa_cotacao.h"
 #include "platform/db/transaction.h"
 #include "platform/gui/action_guard.h"
+#include "platform/gui/wait_cursor.h"
 #include "platform/widgets/db_grid.h"
 #include "recusa.h"
 #include "translation.h"
@@ -87,6 +89,17 @@ TF_CotacaoCompraDetalheSolicitacao::TF_CotacaoCompraDetalheSolicitacao(TF_Cotaca
     Q_Empresas.setSql(SqlCotacao(QStringLiteral("solicitacao/empresas")));
     Q_FamiliaGrupo.setSql(SqlCotacao(QStringLiteral("solicitacao/familias")));
     Q_Solicitacoes.setSql(SqlCotacao(QStringLiteral("solicitacao/pendentes")));
+    sqlInicial_ = Q_Solicitacoes.sqlText();
+
+    // The request detail and its purchase history open from here once those screens exist.
+    b_DetalheSolicitacao = Panel_ToolBar->addSpeedButton(QStringLiteral("b_DetalheSolicitacao"), QString(), QString(),
+                                                         QStyle::SP_FileDialogDetailedView);
+    b_DetalheSolicitacao->setEnabled(false);
+    b_UltimasCompras = Panel_ToolBar->addSpeedButton(QStringLiteral("b_UltimasCompras"), QString(), QString(),
+                                                     QStyle::SP_FileDialogInfoView);
+    b_UltimasCompras->setEnabled(false);
+    b_Filtro = Panel_ToolBar->addSpeedButton(QStringLiteral("b_Filtro"), QString(), QString(), QStyle::SP_FileDialogContentsView);
+    connect(b_Filtro, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalheSolicitacao::b_FiltroClick));
 
     lblEmpresa = new QLabel(Panel_Client);
     cmbEmpresa = new QComboBox(Panel_Client);
@@ -132,6 +145,10 @@ void TF_CotacaoCompraDetalheSolicitacao::retranslate()
     setWindowTitle(Cotacao::tr("Adiciona Solicitação na Cotação de Compra"));
     B_OK->setText(Cotacao::tr("&Adicionar"));
     B_Cancela->setText(Cotacao::tr("&Sair"));
+    b_DetalheSolicitacao->setText(Cotacao::tr("&Detalhe Solicitação"));
+    b_UltimasCompras->setText(Cotacao::tr("Últimas &Compras"));
+    b_Filtro->setText(Cotacao::tr("&Filtro"));
+    b_Filtro->setToolTip(Cotacao::tr("Filtra os dados"));
     lblEmpresa->setText(Cotacao::tr("E&mpresa"));
     grpFamiliaGrupo->setTitle(Cotacao::tr(" Família / Grupo "));
     grpSolicitacoes->setTitle(Cotacao::tr(" Solicitações de Compra Pendentes "));
@@ -142,6 +159,28 @@ void TF_CotacaoCompraDetalheSolicitacao::retranslate()
 void TF_CotacaoCompraDetalheSolicitacao::cmbEmpresaChange()
 {
     Q_FamiliaGrupo.close();
+    Q_FamiliaGrupo.paramByName(QStringLiteral("empresa")).setAsFloat(cmbEmpresa->currentData().toDouble());
+    Q_FamiliaGrupo.open();
+    abreSolicitacoes();
+}
+
+void TF_CotacaoCompraDetalheSolicitacao::b_FiltroClick()
+{
+    if (!FiltraConsulta(this, Q_Solicitacoes, {sqlInicial_, criterio_, ordenacao_}, QString(), false))
+        return;
+    platform::WaitCursor espera;
+    Q_FamiliaGrupo.close();
+    if (criterio_.isEmpty()) {
+        Q_FamiliaGrupo.setSql(SqlCotacao(QStringLiteral("solicitacao/familias")));
+    } else {
+        QStringList familias = SqlCotacao(QStringLiteral("solicitacao/familias_filtradas"));
+        for (QString& linha : familias)
+            if (linha.contains(QLatin1String("/* SOLICITACOES */")))
+                linha = Q_Solicitacoes.sqlText();
+        Q_FamiliaGrupo.setSql(familias);
+        for (const char* campo : {"codigo_familia", "codigo_grupo"})
+            Q_FamiliaGrupo.paramByName(QLatin1String(campo)).setAsFloat(0);
+    }
     Q_FamiliaGrupo.paramByName(QStringLiteral("empresa")).setAsFloat(cmbEmpresa->currentData().toDouble());
     Q_FamiliaGrupo.open();
     abreSolicitacoes();

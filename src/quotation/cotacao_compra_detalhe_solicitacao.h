@@ -29,11 +29,17 @@ public:
     QGroupBox* grpSolicitacoes;
     ui::DbGrid* grdFamiliaGrupo;
     ui::DbGrid* grdSolicitacoes;
+    QToolButton* b_DetalheSolicitacao;
+    QToolButton* b_UltimasCompras;
+    QToolButton* b_Filtro;
 
     // The selected requests, in list order; a refusal stops at its request, keeping those added.
     void B_OKClick() override;
     // The company of the combo: both lists read again.
     void cmbEmpresaChange();
+    // The shared filter on the request list; the family/group list then shows only the pairs
+    // of the filtered requests (all pairs again when the criterion is empty).
+    void b_FiltroClick();
 
 protected:
     void retranslate() override;
@@ -48,4 +54,7 @@ private:
     QVariant valor(int linha, const char* campo) const;
 
     TF_CotacaoCompraDetalhe& mapa_;
+    QString sqlInicial_;
+    QString criterio_;
+    QString ordenacao_;
 };

@@ -9,6 +9,7 @@
 #include "routines/rotinas.h"
 #include "translation.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -66,6 +67,18 @@ TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget* parent) : TF_E
     setWindowTitle(Cotacao::tr("Solicitação de Compra"));
     resize(800, 600);
     Q_Solicitacao_Compra.setSql(SqlCotacao(QStringLiteral("solicitacao_lista/lista")));
+    UpdateSQL1.insertSql = SqlCotacao(QStringLiteral("solicitacao_lista/insert"));
+    UpdateSQL1.modifySql = SqlCotacao(QStringLiteral("solicitacao_lista/update"));
+    UpdateSQL1.deleteSql = SqlCotacao(QStringLiteral("solicitacao_lista/delete"));
+    Q_Solicitacao_Compra.setCachedUpdates(true);
+    Q_Solicitacao_Compra.setUpdateObject(&UpdateSQL1);
+    Q_Solicitacao_Compra.afterInsert = [this](db::Query&) { Q_Solicitacao_CompraAfterInsert(); };
+    Q_Solicitacao_Compra.beforeDelete = [](db::Query& lista) {
+        const auto anexos = InstrucaoCotacao(QStringLiteral("solicitacao_lista/anexos_delete"));
+        for (const char* campo : {"ano_solicitacao", "numero_solicitacao"})
+            anexos->paramByName(QLatin1String(campo)).setAsFloat(lista.fieldByName(QLatin1String(campo)).asFloat());
+        anexos->execSql();
+    };
     Q_Solicitacao_Compra.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(EmpresaAtual());
     MainTable = &Q_Solicitacao_Compra;
     Q_Empresa.setSql(SqlCotacao(QStringLiteral("solicitacao_lista/empresas")));
@@ -155,29 +168,29 @@ TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget* parent) : TF_E
     DBGrid1->setReadOnly(true);
     DBGrid1->setMultiSelect(true);
     DBGrid1->setToolTip(Cotacao::tr("Clique no registro e utilize Ctrl + A para seleção das solicitações"));
-    const std::pair<const char*, const char*> colunas[] = {
-        {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("Cotacao", "Empresa")},
-        {"TIPO", QT_TRANSLATE_NOOP("Cotacao", "Tipo")},
-        {"DATA", QT_TRANSLATE_NOOP("Cotacao", "Data")},
-        {"ID_SOLICITACAO_COMPRA", QT_TRANSLATE_NOOP("Cotacao", "Chave")},
-        {"ANO_SOLICITACAO", QT_TRANSLATE_NOOP("Cotacao", "Ano")},
-        {"NUMERO_SOLICITACAO", QT_TRANSLATE_NOOP("Cotacao", "Nº Solicitação")},
-        {"CODIGO_MATERIAL", QT_TRANSLATE_NOOP("Cotacao", "Código")},
-        {"MATERIAL", QT_TRANSLATE_NOOP("Cotacao", "Material")},
-        {"QUANTIDADE", QT_TRANSLATE_NOOP("Cotacao", "Quantidade")},
-        {"UNIDADE_MEDIDA", QT_TRANSLATE_NOOP("Cotacao", "Und.")},
-        {"CODIGO_OBJETO_CUSTO_ORCAMENTO", QT_TRANSLATE_NOOP("Cotacao", "Obj. de Custo")},
-        {"CODIGO_EMPENHO", QT_TRANSLATE_NOOP("Cotacao", "Conta Contábil")},
-        {"FAMILIA", QT_TRANSLATE_NOOP("Cotacao", "Família")},
-        {"GRUPO", QT_TRANSLATE_NOOP("Cotacao", "Grupo")},
-        {"DATA_APROVACAO", QT_TRANSLATE_NOOP("Cotacao", "Data Aprovação")},
-        {"AUTORIZANTE", QT_TRANSLATE_NOOP("Cotacao", "Usuário Aprovação")}};
-    for (const auto& [campo, titulo] : colunas) {
+    const std::tuple<const char*, const char*, int> colunas[] = {
+        {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("Cotacao", "Empresa"), 90},
+        {"TIPO", QT_TRANSLATE_NOOP("Cotacao", "Tipo"), 90},
+        {"DATA", QT_TRANSLATE_NOOP("Cotacao", "Data"), 125},
+        {"ID_SOLICITACAO_COMPRA", QT_TRANSLATE_NOOP("Cotacao", "Chave"), 90},
+        {"ANO_SOLICITACAO", QT_TRANSLATE_NOOP("Cotacao", "Ano"), 90},
+        {"NUMERO_SOLICITACAO", QT_TRANSLATE_NOOP("Cotacao", "Nº Solicitação"), 90},
+        {"CODIGO_MATERIAL", QT_TRANSLATE_NOOP("Cotacao", "Código"), 90},
+        {"MATERIAL", QT_TRANSLATE_NOOP("Cotacao", "Material"), 240},
+        {"QUANTIDADE", QT_TRANSLATE_NOOP("Cotacao", "Quantidade"), 90},
+        {"UNIDADE_MEDIDA", QT_TRANSLATE_NOOP("Cotacao", "Und."), 110},
+        {"CODIGO_OBJETO_CUSTO_ORCAMENTO", QT_TRANSLATE_NOOP("Cotacao", "Obj. de Custo"), 90},
+        {"CODIGO_EMPENHO", QT_TRANSLATE_NOOP("Cotacao", "Conta Contábil"), 90},
+        {"FAMILIA", QT_TRANSLATE_NOOP("Cotacao", "Família"), 160},
+        {"GRUPO", QT_TRANSLATE_NOOP("Cotacao", "Grupo"), 160},
+        {"DATA_APROVACAO", QT_TRANSLATE_NOOP("Cotacao", "Data Aprovação"), 125},
+        {"AUTORIZANTE", QT_TRANSLATE_NOOP("Cotacao", "Usuário Aprovação"), 120}};
+    for (const auto& [campo, titulo, largura] : colunas) {
         ui::GridColumn coluna;
         coluna.name = QStringLiteral("DBGrid1") + QLatin1String(campo);
         coluna.fieldName = QLatin1String(campo);
         coluna.caption = Cotacao::tr(titulo);
-        coluna.width = 90;
+        coluna.width = largura;
         DBGrid1->addColumn(coluna);
     }
     DBGrid1->setCellStyleHook([this](const ui::GridCell& cell, ui::CellStyle& style) {
@@ -213,6 +226,39 @@ QColor TF_Solicitacao_Compra2_Novo::corDaLinha(const LinhaSolicitacao& linha, bo
     return linha.ordemCompra <= 0 ? QColor(Qt::blue) : QColor(Qt::black);
 }
 
+void TF_Solicitacao_Compra2_Novo::Q_Solicitacao_CompraAfterInsert()
+{
+    const auto campo = [this](const char* nome) -> db::Field& { return Q_Solicitacao_Compra.fieldByName(QLatin1String(nome)); };
+    const auto funcionario = InstrucaoCotacao(QStringLiteral("solicitacao_lista/funcionario"));
+    funcionario->paramByName(QStringLiteral("usuario")).setAsString(UsuarioAtual());
+    funcionario->open();
+    campo("CODIGO_OBJETO_CUSTO_ORCAMENTO").setValue(funcionario->isEmpty() ? QVariant() : funcionario->field(0).value());
+    campo("CODIGO_FUNCIONARIO").setValue(funcionario->isEmpty() ? QVariant() : funcionario->field(1).value());
+    const double escolhida = DBLookupComboBox1->keyValue().toDouble();
+    campo("CODIGO_EMPRESA").setValue(escolhida != 0 ? escolhida : static_cast<double>(EmpresaAtual()));
+    campo("PRIORIDADE").setValue(0.0);
+}
+
+bool TF_Solicitacao_Compra2_Novo::Material_Bloqueado(double codigoMaterial)
+{
+    const auto bloqueio = InstrucaoCotacao(QStringLiteral("solicitacao_lista/material_bloqueado"));
+    bloqueio->paramByName(QStringLiteral("codigo_material")).setAsFloat(codigoMaterial);
+    bloqueio->open();
+    return bloqueio->field(0).asFloat() > 0;
+}
+
+void TF_Solicitacao_Compra2_Novo::atualizaAprovacaoSolicitacaoCompra()
+{
+    if (Q_Solicitacao_Compra.state() != db::State::Edit)
+        return;
+    const auto aprovado = InstrucaoCotacao(QStringLiteral("solicitacao_lista/aprovado"));
+    for (const char* campo : {"ano_solicitacao", "numero_solicitacao"})
+        aprovado->paramByName(QLatin1String(campo)).setAsFloat(Q_Solicitacao_Compra.fieldByName(QLatin1String(campo)).asFloat());
+    aprovado->open();
+    if (!aprovado->isEmpty())
+        Q_Solicitacao_Compra.fieldByName(QStringLiteral("APROVADO")).setValue(aprovado->field(0).value());
+}
+
 void TF_Solicitacao_Compra2_Novo::parametrosSituacao()
 {
     const auto sn = [](QCheckBox* caixa) { return caixa->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
@@ -240,6 +286,12 @@ void TF_Solicitacao_Compra2_Novo::FormShow()
     Q_Solicitacao_Compra.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(EmpresaAtual());
     parametrosSituacao();
     TF_EntryGrid2::FormShow();
+    // New, change and delete edit through the request detail form, which this list does not
+    // open yet.
+    for (QToolButton* botao : {B_Novo, B_Altera, B_Exclui})
+        botao->setEnabled(false);
+    for (QAction* item : {Novo1, Altera1, Exclui1})
+        item->setEnabled(false);
     Q_Empresa.close();
     Q_Empresa.open();
     DBLookupComboBox1->setKeyValue(static_cast<double>(EmpresaAtual()));

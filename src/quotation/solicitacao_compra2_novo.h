@@ -2,6 +2,7 @@
 
 #include "framework/entry_grid2.h"
 #include "platform/db/query.h"
+#include "platform/db/update_sql.h"
 
 #include <QColor>
 #include <QDialog>
@@ -55,7 +56,13 @@ public:
     // Writes off the selected requests, or cancels their write-off, as Combo_Tipo says.
     void b_baixarClick();
 
+    // True when the newest blocking history row of the material blocks it.
+    static bool Material_Bloqueado(double codigoMaterial);
+    // While the list is in edit: the request's approval as the table holds it now.
+    void atualizaAprovacaoSolicitacaoCompra();
+
     db::Query Q_Solicitacao_Compra;
+    db::UpdateSql UpdateSQL1;
     db::Query Q_Empresa;
     db::Query Q_Parametros;
 
@@ -84,6 +91,8 @@ protected:
 
 private:
     void parametrosSituacao();
+    // A new request: the connection's employee and cost object, the chosen company, no priority.
+    void Q_Solicitacao_CompraAfterInsert();
     void legendaBaixar();
     void atualizaBaixa(const QStringList& numeros, bool baixar);
 

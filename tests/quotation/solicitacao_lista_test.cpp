@@ -3,7 +3,13 @@
 #include "quotation/cotacao_compra.h"
 #include "quotation/cotacao_compra_detalhe.h"
 #include "platform/widgets/db_grid.h"
+#include "platform/widgets/db_lookup_combo_box.h"
 #include "quotation/solicitacao_compra2_novo.h"
+#include "readability.h"
+#include "test_database.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -221,6 +227,214 @@ TEST_F(RequestList, WithTheWriteOffOptionOffThePanelIsHiddenAndWriteOffDoesNothi
     tela.Edit_Solicitacao->setText(numeros_[0]);
     tela.b_baixarClick();
     EXPECT_EQ(scalar("select count(*) from kolmo_mat.solicitacao_compra where data_baixa is not null").toInt(), 1);
+}
+
+struct CasoRamoBaixa {
+    const char* nome;
+    int tipo;               // Combo_Tipo: 0 "Baixar", 1 "Cancelar"
+    int linha;              // setup index of the current row (4 is written off)
+    const char* lista;      // empty, or the setup index to select
+    platform::Button resposta;  // to the confirmation, when one is asked
+    std::vector<QString> mensagens;
+};
+
+const CasoRamoBaixa kRamosBaixa[] = {
+    {"write-off of a written-off row", 0, 4, "1", platform::Button::None, {"Tipo selecionado incorreto!! Selecione outro."}},
+    {"cancelling on a row not written off", 1, 0, "1", platform::Button::None, {"Tipo selecionado incorreto!! Selecione outro."}},
+    {"write-off with nothing selected", 0, 0, "", platform::Button::None, {"Selecione a(s) solicitação(ões) primeiro!"}},
+    {"cancelling with nothing selected", 1, 4, "", platform::Button::None, {"Selecione a(s) solicitação(ões) primeiro!"}},
+    {"write-off answered No", 0, 0, "1", platform::Button::No,
+     {"Deseja baixar o(s) registro(s) selecionado(s) ?", "Registro(s) não baixado(s)!"}},
+    {"cancelling answered No", 1, 4, "4", platform::Button::No,
+     {"Deseja cancelar a(s) baixa(s) deste(s) registro(s) ?", "Baixa(s) cancelada(s)!"}},
+};
+
+TEST_F(RequestList, WriteOffRefusalsAndANoAnswerWriteNothing)
+{
+    opcaoBaixa(true);
+    for (const CasoRamoBaixa& caso : kRamosBaixa) {
+        Tela tela;
+        tela.show();
+        tela.CheckBox6->setChecked(true);
+        tela.b_executa->click();
+        ASSERT_TRUE(tela.Q_Solicitacao_Compra.locate({"NUMERO_SOLICITACAO"}, {numeros_[caso.linha].toDouble()})) << caso.nome;
+        tela.Combo_Tipo->setCurrentIndex(caso.tipo);
+        const QString lista = *caso.lista ? numeros_[QString::fromLatin1(caso.lista).toInt()] : QString();
+        tela.Edit_Solicitacao->setText(lista);
+        for (const QString& texto : caso.mensagens) {
+            const bool pergunta = texto.endsWith(QLatin1String("?"));
+            dialogs.expectMessage(texto, pergunta ? platform::MessageIcon::Question : platform::MessageIcon::Information,
+                                  pergunta ? caso.resposta : platform::Button::Ok);
+        }
+        tela.b_baixar->click();
+        EXPECT_TRUE(dialogs.done()) << caso.nome;
+        EXPECT_EQ(scalar("select string_agg(cast(numero_solicitacao as text), ',') from kolmo_mat.solicitacao_compra where data_baixa is not null")
+                      .toString(),
+                  numeros_[4])
+            << caso.nome;
+        EXPECT_EQ(tela.Edit_Solicitacao->text(), lista) << caso.nome;
+        tela.close();
+    }
+}
+
+TEST_F(RequestList, TheWriteOffButtonNamesWhatItWouldDoOnTheCurrentRow)
+{
+    opcaoBaixa(true);
+    Tela tela;
+    tela.show();
+    tela.CheckBox6->setChecked(true);
+    tela.b_executa->click();
+    ASSERT_TRUE(tela.Q_Solicitacao_Compra.locate({"NUMERO_SOLICITACAO"}, {numeros_[4].toDouble()}));
+    EXPECT_EQ(tela.b_baixar->text(), QString("&Cancelar baixa"));
+    ASSERT_TRUE(tela.Q_Solicitacao_Compra.locate({"NUMERO_SOLICITACAO"}, {numeros_[0].toDouble()}));
+    EXPECT_EQ(tela.b_baixar->text(), QString("&Baixar"));
+}
+
+// The list's query is also the record that the request detail edits: its defaults and the
+// statements that write it back.
+class RequestRecord : public RequestList {
+protected:
+    void SetUp() override
+    {
+        RequestList::SetUp();
+        exec("update kolmo_rh.funcionario set username = null where upper(username) = upper(current_user)");
+        exec("insert into kolmo_rh.funcionario (codigo_funcionario, nome, username, codigo_objeto_custo)"
+             " select 9901, 'Comprador de Teste', lower(current_user), min(codigo_objeto_custo) from kolmo_ger.objeto_custo");
+        objetoCusto = scalar("select min(codigo_objeto_custo) from kolmo_ger.objeto_custo").toDouble();
+    }
+    QVariant coluna(const QString& numero, const char* nome)
+    {
+        return scalar(QStringLiteral("select %1 from kolmo_mat.solicitacao_compra where numero_solicitacao = %2").arg(QLatin1String(nome), numero));
+    }
+    double objetoCusto = 0;
+};
+
+TEST_F(RequestRecord, ANewRequestTakesTheUsersEmployeeTheChosenCompanyAndNoPriorityAndIsInserted)
+{
+    Tela tela;
+    tela.show();
+    db::Query& q = tela.Q_Solicitacao_Compra;
+    q.append();
+    EXPECT_EQ(q.fieldByName("CODIGO_FUNCIONARIO").asFloat(), 9901);
+    EXPECT_EQ(q.fieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO").asFloat(), objetoCusto);
+    EXPECT_EQ(q.fieldByName("CODIGO_EMPRESA").asFloat(), 1);
+    EXPECT_EQ(q.fieldByName("PRIORIDADE").asFloat(), 0);
+    const double material = scalar(QStringLiteral("select codigo_material from kolmo_mat.solicitacao_compra where numero_solicitacao = %1").arg(numeros_[0])).toDouble();
+    q.fieldByName("ANO_SOLICITACAO").setValue(2026);
+    q.fieldByName("NUMERO_SOLICITACAO").setValue(990001);
+    q.fieldByName("DATA").setValue(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+    q.fieldByName("CODIGO_MATERIAL").setValue(material);
+    q.fieldByName("QUANTIDADE").setValue(3.5);
+    q.fieldByName("APROVADO").setValue(QStringLiteral("P"));
+    q.fieldByName("TIPO").setValue(1);
+    q.fieldByName("FORMA").setValue(1);
+    q.post();
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(coluna("990001", "codigo_objeto_custo").toDouble(), objetoCusto) << "the cost object is stored twice";
+    EXPECT_EQ(coluna("990001", "codigo_objeto_custo_orcamento").toDouble(), objetoCusto);
+    EXPECT_EQ(coluna("990001", "quantidade").toDouble(), 3.5);
+}
+
+TEST_F(RequestRecord, AChosenCompanyOtherThanAllIsTheNewRequestsCompany)
+{
+    Tela tela;
+    tela.show();
+    tela.DBLookupComboBox1->setKeyValue(2.0);
+    tela.Q_Solicitacao_Compra.append();
+    EXPECT_EQ(tela.Q_Solicitacao_Compra.fieldByName("CODIGO_EMPRESA").asFloat(), 2);
+    tela.Q_Solicitacao_Compra.cancel();
+    tela.DBLookupComboBox1->setKeyValue(0.0);
+    tela.Q_Solicitacao_Compra.append();
+    EXPECT_EQ(tela.Q_Solicitacao_Compra.fieldByName("CODIGO_EMPRESA").asFloat(), 1) << "<Todos> gives the current company";
+    tela.Q_Solicitacao_Compra.cancel();
+}
+
+TEST_F(RequestRecord, AnEditNeverChangesTheProcessTheApproverOrTheApprovalDate)
+{
+    exec(QStringLiteral("update kolmo_mat.solicitacao_compra set autorizante = 'CHEFE' where numero_solicitacao = %1").arg(numeros_[1]));
+    Tela tela;
+    tela.show();
+    db::Query& q = tela.Q_Solicitacao_Compra;
+    ASSERT_TRUE(q.locate({"NUMERO_SOLICITACAO"}, {numeros_[1].toDouble()}));
+    q.edit();
+    q.fieldByName("QUANTIDADE").setValue(42);
+    q.fieldByName("AUTORIZANTE").setValue(QStringLiteral("OUTRO"));
+    q.fieldByName("DATA_APROVACAO").setValue(QDateTime(QDate(2020, 1, 1), QTime()));
+    q.post();
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(coluna(numeros_[1], "quantidade").toDouble(), 42);
+    EXPECT_EQ(coluna(numeros_[1], "autorizante").toString(), QString("CHEFE"));
+    EXPECT_EQ(coluna(numeros_[1], "data_aprovacao").toDate(), QDate(2026, 6, 1));
+}
+
+TEST_F(RequestRecord, DeletingARequestDeletesItsAttachmentsFirst)
+{
+    for (int i : {0, 1})
+        exec(QStringLiteral("insert into kolmo_mat.solicitacao_compra_anexos (ano_solicitacao, numero_solicitacao, nome_arquivo)"
+                            " select ano_solicitacao, numero_solicitacao, 'a.pdf' from kolmo_mat.solicitacao_compra where numero_solicitacao = %1")
+                 .arg(numeros_[i]));
+    Tela tela;
+    tela.show();
+    db::Query& q = tela.Q_Solicitacao_Compra;
+    ASSERT_TRUE(q.locate({"NUMERO_SOLICITACAO"}, {numeros_[0].toDouble()}));
+    q.deleteRecord();
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from kolmo_mat.solicitacao_compra where numero_solicitacao = %1").arg(numeros_[0])).toInt(), 0);
+    EXPECT_EQ(scalar("select string_agg(cast(numero_solicitacao as text), ',') from kolmo_mat.solicitacao_compra_anexos").toString(), numeros_[1]);
+}
+
+TEST_F(RequestRecord, AnApprovalGivenMeanwhileReachesTheRowBeingEdited)
+{
+    Tela tela;
+    tela.show();
+    db::Query& q = tela.Q_Solicitacao_Compra;
+    ASSERT_TRUE(q.locate({"NUMERO_SOLICITACAO"}, {numeros_[0].toDouble()}));
+    q.edit();
+    auto aprovador = testsupport::TestDatabase::instance().connect();
+    aprovador->exec(QStringLiteral("update kolmo_mat.solicitacao_compra set aprovado = 'S' where numero_solicitacao = %1").arg(numeros_[0]));
+    tela.atualizaAprovacaoSolicitacaoCompra();
+    EXPECT_EQ(q.fieldByName("APROVADO").asString(), QString("S"));
+    q.cancel();
+}
+
+struct CasoBloqueio {
+    const char* nome;
+    const char* historico;  // rows (days ago, type) inserted for the material
+    bool bloqueado;
+};
+
+const CasoBloqueio kBloqueios[] = {
+    {"no history", "", false},
+    {"newest row blocks", "(5,'D'),(1,'B')", true},
+    {"newest row releases", "(5,'B'),(1,'D')", false},
+};
+
+TEST_F(RequestRecord, AMaterialIsBlockedWhenItsNewestHistoryRowBlocksIt)
+{
+    for (const CasoBloqueio& caso : kBloqueios) {
+        exec("delete from kolmo_mat.historico_bloqueio_material where codigo_material = 1001");
+        if (*caso.historico)
+            exec(QStringLiteral("insert into kolmo_mat.historico_bloqueio_material (codigo_material, data, tipo)"
+                                " select 1001, localtimestamp - make_interval(days => d), t from (values %1) v(d, t)")
+                     .arg(QLatin1String(caso.historico)));
+        EXPECT_EQ(Tela::Material_Bloqueado(1001), caso.bloqueado) << caso.nome;
+    }
+}
+
+TEST_F(RequestList, TheListWithItsWriteOffPanelShowsNoCaptionOrNumberCut)
+{
+    opcaoBaixa(true);
+    Tela tela;
+    tela.show();
+    tela.CheckBox6->setChecked(true);
+    tela.b_executa->click();
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(KOLMO_SCREENSHOT_DIR));
+    EXPECT_TRUE(tela.grab().save(QStringLiteral(KOLMO_SCREENSHOT_DIR "/solicitacoes-lista.png")));
+    EXPECT_EQ(testsupport::cutTexts(tela), QStringList());
 }
 
 TEST(RequestListLegend, ShowsSixColouredSituations)

@@ -1,4 +1,5 @@
 #include "demo_fixture.h"
+#include "framework/filtro_global.h"
 #include "framework/pesquisa_global2.h"
 #include "platform/db/connection.h"
 #include "platform/db/database_error.h"
@@ -7,11 +8,16 @@
 #include "quotation/cotacao_compra.h"
 #include "quotation/cotacao_compra_detalhe.h"
 #include "quotation/cotacao_compra_detalhe_solicitacao.h"
+#include "readability.h"
 #include "test_database.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -88,6 +94,10 @@ TEST_F(MapRequests, TheDialogListsThePendingRequestsOfTheProcessCompanyByFamilyA
     abreMapa(2, [&](TF_CotacaoCompraDetalhe& mapa) {
         dialogs.expectForm<TF_CotacaoCompraDetalheSolicitacao>([&](TF_CotacaoCompraDetalheSolicitacao& d) {
             EXPECT_EQ(d.windowTitle(), QString("Adiciona Solicitação na Cotação de Compra"));
+            QCoreApplication::processEvents();
+            QDir().mkpath(QStringLiteral(KOLMO_SCREENSHOT_DIR));
+            EXPECT_TRUE(d.grab().save(QStringLiteral(KOLMO_SCREENSHOT_DIR "/solicitacoes-dialogo.png")));
+            EXPECT_EQ(testsupport::cutTexts(d), QStringList());
             EXPECT_EQ(d.cmbEmpresa->currentData().toInt(), 1);
             EXPECT_GE(d.Q_FamiliaGrupo.recordCount(), 5);
             EXPECT_EQ(d.Q_FamiliaGrupo.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asInteger(), 1);
@@ -98,6 +108,37 @@ TEST_F(MapRequests, TheDialogListsThePendingRequestsOfTheProcessCompanyByFamilyA
             EXPECT_EQ(d.Q_Solicitacoes.recordCount(), 2) << "all companies: 4001 of company 1 and 4002 of company 2";
             dialogs.expectMessage(QStringLiteral("Selecione pelo menos uma Solicitação"), MessageIcon::Error, Button::Ok);
             d.B_OK->click();
+        });
+        mapa.btnIncluirSolicitacao->click();
+    });
+    EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(MapRequests, TheFilterNarrowsTheRequestsAndTheFamilyGroupListFollowsThem)
+{
+    abreMapa(2, [&](TF_CotacaoCompraDetalhe& mapa) {
+        dialogs.expectForm<TF_CotacaoCompraDetalheSolicitacao>([&](TF_CotacaoCompraDetalheSolicitacao& d) {
+            EXPECT_EQ(d.b_Filtro->toolTip(), QString("Filtra os dados"));
+            EXPECT_FALSE(d.b_DetalheSolicitacao->isEnabled());
+            const int pares = d.Q_FamiliaGrupo.recordCount();
+            ASSERT_GT(pares, 1);
+            dialogs.expectForm<TF_FiltroGlobal>([](TF_FiltroGlobal& filtro) {
+                filtro.MemoWhere->setPlainText("codigo_material = 1005");
+                filtro.B_OK->click();
+            });
+            d.b_Filtro->click();
+            EXPECT_EQ(d.Q_FamiliaGrupo.recordCount(), 1) << "only the pair of material 1005";
+            EXPECT_EQ(d.Q_Solicitacoes.recordCount(), 1);
+            EXPECT_EQ(d.Q_Solicitacoes.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asInteger(), 1005);
+
+            dialogs.expectForm<TF_FiltroGlobal>([](TF_FiltroGlobal& filtro) {
+                EXPECT_EQ(filtro.MemoWhere->toPlainText(), QString("codigo_material = 1005")) << "the last criterion comes back";
+                filtro.MemoWhere->clear();
+                filtro.B_OK->click();
+            });
+            d.b_Filtro->click();
+            EXPECT_EQ(d.Q_FamiliaGrupo.recordCount(), pares) << "an empty criterion gives every pair again";
+            EXPECT_EQ(d.Q_Solicitacoes.recordCount(), 5);
         });
         mapa.btnIncluirSolicitacao->click();
     });
