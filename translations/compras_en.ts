@@ -1180,6 +1180,22 @@
         <source>Registro(s) cancelado(s)!!</source>
         <translation>Record(s) cancelled!!</translation>
     </message>
+    <message>
+        <source>&amp;Detalhe Solicitação</source>
+        <translation>Request &amp;Detail</translation>
+    </message>
+    <message>
+        <source>Últimas &amp;Compras</source>
+        <translation>Last &amp;Purchases</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filters the data</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

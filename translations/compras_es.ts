@@ -1180,6 +1180,22 @@
         <source>Registro(s) cancelado(s)!!</source>
         <translation>¡¡Registro(s) cancelado(s)!!</translation>
     </message>
+    <message>
+        <source>&amp;Detalhe Solicitação</source>
+        <translation>&amp;Detalle Solicitud</translation>
+    </message>
+    <message>
+        <source>Últimas &amp;Compras</source>
+        <translation>Últimas &amp;Compras</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>
