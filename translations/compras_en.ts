@@ -1755,4 +1755,139 @@
         <translation>The connection to the database was lost. Close the screen and open it again.</translation>
     </message>
 </context>
+<context>
+    <name>Notificacao</name>
+    <message>
+        <source>Erro ao gerar Anexo Notificação. Erro: </source>
+        <translation>Error generating Notification Attachment. Error: </translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: </source>
+        <translation>Error generating Notification. Error: </translation>
+    </message>
+    <message>
+        <source>Notificação</source>
+        <translation>Notification</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Enviar Notificação</source>
+        <translation>Send Notification</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Destinatários</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+    <message>
+        <source>Adicionar outro e-mail da entidade</source>
+        <translation>Add another e-mail of the entity</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Assunto</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Selecionar o Assunto</source>
+        <translation>Choose the Subject</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Anexo</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Anexar Arquivo</source>
+        <translation>Attach File</translation>
+    </message>
+    <message>
+        <source>Remover Anexo</source>
+        <translation>Remove Attachment</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Arquivo </source>
+        <translation>ATTENTION: The File </translation>
+    </message>
+    <message>
+        <source> já foi anexado. Por favor verifique.</source>
+        <translation> is already attached. Please check.</translation>
+    </message>
+    <message>
+        <source>Deseja Enviar as Notificações?</source>
+        <translation>Send the Notifications?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique.</source>
+        <translation>ATTENTION! No recipient selected. Please check.</translation>
+    </message>
+    <message>
+        <source>Notificações Geradas com Sucesso!</source>
+        <translation>Notifications Generated Successfully!</translation>
+    </message>
+    <message>
+        <source>Erro: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>É Necessário Informar uma Mensagem para a Entidade: </source>
+        <translation>A Message Is Required for the Entity: </translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Remetente para a Entidade: </source>
+        <translation>A Sender Is Required for the Entity: </translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Assunto para a Entidade: </source>
+        <translation>A Subject Is Required for the Entity: </translation>
+    </message>
+    <message>
+        <source>É Necessário informar o Email para a Entidade: </source>
+        <translation>An Email Is Required for the Entity: </translation>
+    </message>
+    <message>
+        <source>Email Inválido para a Entidade: </source>
+        <translation>Invalid Email for the Entity: </translation>
+    </message>
+</context>
 </TS>
