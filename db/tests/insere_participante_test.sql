@@ -45,15 +45,7 @@ INSERT INTO kolmo_mat.contrato_fornecedor_item (id_contrato_fornecedor_item, id_
                                                 valor_imposto)
 VALUES (11, 1, 10, 2.5, 1.5), (21, 2, 10, 1, 0), (31, 3, 10, 0.5, 0), (41, 4, 20, 0.7, 0), (51, 5, 20, 1.237, 2.5);
 
-CREATE FUNCTION pg_temp.chave(p_sql text) RETURNS text LANGUAGE plpgsql AS $$
-DECLARE v_chave text;
-BEGIN
-  EXECUTE p_sql;
-  RETURN NULL;
-EXCEPTION WHEN OTHERS THEN
-  GET STACKED DIAGNOSTICS v_chave = PG_EXCEPTION_DETAIL;
-  RETURN v_chave;
-END $$;
+\ir chave_recusa.psql
 
 CREATE FUNCTION pg_temp.participante(p_fornecedor numeric) RETURNS text LANGUAGE sql AS $$
   SELECT format('%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s', ordem, codigo_moeda, desconto, tipo_desconto, tipo_frete, valor_frete,

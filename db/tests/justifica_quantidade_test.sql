@@ -23,15 +23,7 @@ INSERT INTO kolmo_mat.cotacao_compra_material
         justificativa_quantidade)
 VALUES (1001, 10, 'UN', 12, 10, 100, 'ANTERIOR'), (1002, 10, 'UN', 12, 10, 120, NULL), (1001, 20, 'UN', 5, 5, 50, NULL);
 
-CREATE FUNCTION pg_temp.chave(p_sql text) RETURNS text LANGUAGE plpgsql AS $$
-DECLARE v_chave text;
-BEGIN
-  EXECUTE p_sql;
-  RETURN NULL;
-EXCEPTION WHEN OTHERS THEN
-  GET STACKED DIAGNOSTICS v_chave = PG_EXCEPTION_DETAIL;
-  RETURN v_chave;
-END $$;
+\ir chave_recusa.psql
 
 SELECT is(pg_temp.chave($$CALL kolmo_mat.pkg_cotacao_compra_material__justifica_quantidade('{1001}', 10, '   ')$$),
           'JUSTIFICATIVA_OBRIGATORIA', 'a blank justification is refused');

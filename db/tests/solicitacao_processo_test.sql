@@ -30,15 +30,7 @@ CALL kolmo_mat.pkg_cotacao_compra_material__gera_cotacao_material(100, 'F', 1001
 CALL kolmo_mat.pkg_cotacao_compra_material__gera_cotacao_material(100, 'F', 1002);
 UPDATE kolmo_mat.cotacao_compra_material SET quantidade_compra = 9 WHERE id_cotacao_compra_fornecedor = 1002;
 
-CREATE FUNCTION pg_temp.chave(p_sql text) RETURNS text LANGUAGE plpgsql AS $$
-DECLARE v_chave text;
-BEGIN
-  EXECUTE p_sql;
-  RETURN NULL;
-EXCEPTION WHEN OTHERS THEN
-  GET STACKED DIAGNOSTICS v_chave = PG_EXCEPTION_DETAIL;
-  RETURN v_chave;
-END $$;
+\ir chave_recusa.psql
 
 -- The item rows of the material as "supplier:requested/offered", in position order.
 CREATE FUNCTION pg_temp.itens(p_material numeric) RETURNS text LANGUAGE sql AS $$

@@ -42,15 +42,7 @@ SELECT results_eq(
   'converted, the open amount takes the currency''s latest value on or before the base date: 900 x 5.2, 900 x 5.12345');
 SELECT is(kolmo_fin.pkg_titulo_pagar__valor_aberto(2, '2026-03-10', 1), 349.75::numeric,
           'a title in the national currency is not converted');
-CREATE FUNCTION pg_temp.chave(p_sql text) RETURNS text LANGUAGE plpgsql AS $$
-DECLARE v_chave text;
-BEGIN
-  EXECUTE p_sql;
-  RETURN NULL;
-EXCEPTION WHEN OTHERS THEN
-  GET STACKED DIAGNOSTICS v_chave = PG_EXCEPTION_DETAIL;
-  RETURN v_chave;
-END $$;
+\ir chave_recusa.psql
 SELECT is(pg_temp.chave($$SELECT kolmo_fin.pkg_titulo_pagar__valor_aberto(6, '2026-02-15', 1)$$), 'MOEDA_SEM_VALOR',
           'a currency without a value up to the base date is refused, not taken as zero');
 

@@ -1,7 +1,6 @@
 #include "fila_notificacoes.h"
 
 #include "instrucoes_notificacao.h"
-#include "mensagem_erro.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/errors.h"
@@ -49,7 +48,7 @@ void gravaAnexo(double idNotificacao, const TAnexo& anexo)
     } catch (const platform::SilentAbort&) {
         throw;
     } catch (const std::exception& erro) {
-        throw FalhaAnexo(mensagemDoErro(erro));
+        throw FalhaAnexo(platform::messageOf(erro));
     }
 }
 
@@ -118,7 +117,7 @@ ResultadoFila enfileiraNotificacoes(const ListaNotificacoes& notificacoes)
                                   platform::MessageIcon::Error);
         } catch (const std::exception& erro) {
             ++resultado.falhas;
-            platform::showMessage(Notificacao::tr("Erro ao gerar Notificação. Erro: ") + mensagemDoErro(erro),
+            platform::showMessage(Notificacao::tr("Erro ao gerar Notificação. Erro: ") + platform::messageOf(erro),
                                   platform::MessageIcon::Error);
         }
     }

@@ -2,7 +2,6 @@
 // addresses stored, then queued.
 #include "emails_entidade.h"
 #include "fila_notificacoes.h"
-#include "mensagem_erro.h"
 #include "notify.h"
 #include "platform/db/field.h"
 #include "platform/errors.h"
@@ -79,7 +78,7 @@ void TF_Notify::B_EnviarClick()
     } catch (const platform::SilentAbort&) {
         throw;
     } catch (const std::exception& erro) {
-        platform::showMessage(Notificacao::tr("Erro: ") + mensagemDoErro(erro), platform::MessageIcon::Error);
+        platform::showMessage(Notificacao::tr("Erro: ") + platform::messageOf(erro), platform::MessageIcon::Error);
         return;
     }
     done(notificacoesGeradas() ? Accepted : Rejected);

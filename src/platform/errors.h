@@ -25,4 +25,8 @@ public:
     const char* what() const noexcept override { return "silent abort"; }
 };
 
+// The text of an error as a message shows it after "Erro: ": the server's own message without its
+// keys, the program's message, or what the exception says.
+QString messageOf(const std::exception& error);
+
 }  // namespace platform

@@ -2,8 +2,8 @@
 // copy in the program's own temporary folder.
 #include "coluna_fornecedor.h"
 #include "instrucoes.h"
-#include "platform/db/database_error.h"
 #include "platform/db/transaction.h"
+#include "platform/errors.h"
 #include "platform/gui/action_guard.h"
 #include "platform/gui/dialog_service.h"
 #include "platform/gui/shell.h"
@@ -35,16 +35,6 @@ protected:
 private:
     std::function<void()> acao_;
 };
-
-// The error's own text: the server's message without its keys.
-QString mensagemDe(const std::exception& erro)
-{
-    if (const auto* banco = dynamic_cast<const db::DatabaseError*>(&erro))
-        return banco->parts().primary;
-    if (const auto* proprio = dynamic_cast<const platform::Error*>(&erro))
-        return proprio->message();
-    return QString::fromUtf8(erro.what());
-}
 
 }  // namespace
 
@@ -90,7 +80,7 @@ void ColunaFornecedor::AdicionaAnexo()
     } catch (const platform::SilentAbort&) {
         throw;
     } catch (const std::exception& erro) {
-        RecusaCotacao(Cotacao::tr("Erro ao Anexar o Arquivo. Por favor verifique.") + mensagemDe(erro));
+        RecusaCotacao(Cotacao::tr("Erro ao Anexar o Arquivo. Por favor verifique.") + platform::messageOf(erro));
     }
     Q_Fornecedor.refreshValue(QStringLiteral("nome_anexo"), nome);
     mostraAnexo();
