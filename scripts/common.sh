@@ -12,6 +12,8 @@ PACKAGES=(
   libpq-dev postgresql-15 postgresql-15-pgtap libtap-parser-sourcehandler-pgtap-perl
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-dejavu-core fonts-liberation fontconfig
+  libgsf-1-dev python3-xlrd python3-xlwt
+  libcurl4-openssl-dev python3-aiosmtpd openssl
 )
 
 # Every command the scripts and the tests call, with the package that brings it. A new tool
@@ -23,6 +25,7 @@ COMMANDS=(
   "pg_prove:libtap-parser-sourcehandler-pgtap-perl"
   "/usr/lib/qt6/bin/lrelease:qt6-l10n-tools" "/usr/lib/qt6/bin/lupdate:qt6-l10n-tools"
   "pdftotext:poppler-utils" "nm:build-essential" "fc-list:fontconfig"
+  "/usr/bin/python3:python3-xlrd" "openssl:openssl"
 )
 
 log() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }

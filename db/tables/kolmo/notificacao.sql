@@ -1,4 +1,6 @@
--- E-mail queue: rows with enviado = 0 wait for the mail dispatcher.
+-- E-mail queue: rows with enviado = 0 wait for the mail dispatcher (src/mailer). The dispatcher
+-- counts its attempts on the row; after the last one allowed the row is marked falhou = 1 and is
+-- never tried again, keeping the server's answer for whoever looks into it.
 CREATE SEQUENCE kolmo.sq_notificacao;
 
 CREATE TABLE kolmo.notificacao (
@@ -16,7 +18,12 @@ CREATE TABLE kolmo.notificacao (
   tabela                  varchar(100),
   chave                   varchar(100),
   codigo_empresa          numeric,
+  tentativas              numeric(5)    NOT NULL DEFAULT 0 CHECK (tentativas >= 0),
+  data_ultima_tentativa   timestamp(0),
+  resposta_servidor       varchar(4000),
+  falhou                  numeric(1)    NOT NULL DEFAULT 0 CHECK (falhou IN (0, 1)),
   CONSTRAINT notificacao_pk PRIMARY KEY (id_notificacao)
 );
 
-CREATE INDEX notificacao_pendente ON kolmo.notificacao (id_notificacao) WHERE enviado = 0;
+-- What the dispatcher looks for: unsent rows that have not given up.
+CREATE INDEX notificacao_pendente ON kolmo.notificacao (id_notificacao) WHERE enviado = 0 AND falhou = 0;
