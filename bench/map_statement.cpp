@@ -3,9 +3,9 @@
 // and all on one open session:
 //   map      the map's own opening (FormShow: its statements, the supplier columns and their
 //            terms, the grids), the first time (columns built) and the best of later ones;
-//   model    the material query alone through the map's model (MapaCotacao): both statements
+//   model    the material query alone through the map's model (MapaCotacao): its statement
 //            and the participants laid side by side;
-//   stmts    the model's two statements read through libpq, nothing laid out;
+//   stmt     the model's statement read through libpq, nothing laid out;
 //   items    a plain libpq read of the same item rows (every column of the process's items);
 // then the ratio of the map to the best read of the data, the statements one opening sends, and
 // the memory of the process around ten more openings of the biggest map.
@@ -40,7 +40,7 @@ double abreMapa(TF_CotacaoCompraDetalhe& mapa)
     return segundos;
 }
 
-// The model's two statements with the process's parameters, read and dropped.
+// The model's statement with the process's parameters, read and dropped.
 double leInstrucoes(const ProcessoCotacao& p, const MapaCotacao& modelo)
 {
     db::Query materiais;
@@ -49,12 +49,7 @@ double leInstrucoes(const ProcessoCotacao& p, const MapaCotacao& modelo)
     materiais.paramByName(QStringLiteral("numero_processo")).setAsFloat(p.numeroProcesso);
     materiais.paramByName(QStringLiteral("data_base")).setAsDate(p.dataAbertura);
     materiais.paramByName(QStringLiteral("converter")).setAsString(modelo.converter());
-    return bench::bestSeconds(
-        [&] {
-            materiais.readWithParams();
-            materiais.readWithParams(ComandoItensParticipantes(modelo.fornecedoresNaConsulta()));
-        },
-        kVezes);
+    return bench::bestSeconds([&] { materiais.readWithParams(); }, kVezes);
 }
 
 double leItens(db::Connection& conexao, const ProcessoCotacao& p)
@@ -92,7 +87,7 @@ int main(int argc, char** argv)
     bench::showEveryProcess(lista);
 
     std::printf("%-24s %5s %5s %8s %7s %7s %7s %7s %9s %6s\n", "participants x materials", "rows", "cols", "map 1st", "map",
-                "model", "stmts", "items", "map/best", "sent");
+                "model", "stmt", "items", "map/best", "sent");
     TF_CotacaoCompraDetalhe& mapa = *lista.F_CotacaoCompraDetalhe;
     for (const bench::Tamanho& t : {bench::Tamanho{5, 50}, bench::Tamanho{20, 500}, bench::Tamanho{50, 2000}}) {
         const auto [ano, numero] = bench::criaProcesso(conninfo, t);

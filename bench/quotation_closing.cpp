@@ -1,6 +1,6 @@
 // Closing a 50 x 2,000 quotation (db/demo/map_scale.sql, every participant's quotation closed) on
 // the server: determining the winners, then generating the purchase orders from them, beside the
-// map's two statements read alone, in one run and on one session. Every run is rolled back, so
+// map's statement read alone, in one run and on one session. Every run is rolled back, so
 // each one finds the quotation undetermined.
 #include "bench_support.h"
 #include "map_scale.h"
@@ -51,17 +51,12 @@ int main(int argc, char** argv)
     materiais.paramByName(QStringLiteral("numero_processo")).setAsFloat(p.numeroProcesso);
     materiais.paramByName(QStringLiteral("data_base")).setAsDate(p.dataAbertura);
     materiais.paramByName(QStringLiteral("converter")).setAsString(QStringLiteral("S"));
-    const double comparacao = bench::bestSeconds(
-        [&] {
-            materiais.readWithParams();
-            materiais.readWithParams(ComandoItensParticipantes(50));
-        },
-        5);
+    const double comparacao = bench::bestSeconds([&] { materiais.readWithParams(); }, 5);
 
     std::printf("winner determination, 50 x 2,000   : %.3f s\n", apuracao);
     std::printf("order generation, 50 x 2,000       : %.3f s (%lld orders)\n", geracao, ordens);
-    std::printf("the map's two statements alone     : %.3f s\n", comparacao);
-    std::printf("determination / statements: %.2fx (goals: each under 1 s, determination no slower than the statements)\n",
+    std::printf("the map's statement alone          : %.3f s\n", comparacao);
+    std::printf("determination / statement: %.2fx (goals: each under 1 s, determination no slower than the statement)\n",
                 apuracao / comparacao);
     return 0;
 }

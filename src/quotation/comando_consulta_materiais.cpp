@@ -4,15 +4,18 @@
 
 #include <vector>
 
-// The map reads two statements in one snapshot:
+// The map reads one statement that returns two kinds of rows, each kind with its own typed
+// columns (the other kind's columns null):
 //   the materials: one row per material of the process (and unit of quotation), with the
-//     requested quantities, the last purchase, the first winning position and the ideal value;
+//     requested quantities, the last purchase, the first winning position, the ideal value and
+//     the row's place in the name order (linha_material);
 //   the items: one row per participant and material, with the participant's fields and the
 //     distance of its converted total from the ideal value;
 // and lays each participant's fields beside the material row (ParticipantesLadoALado), so the
-// server never pivots 100k item rows into hundreds of columns. Two sets are read once, ahead: the
-// participants with their currency's value (one rate per participant, not per item) and the last
-// invoice of each material. Item rows are reached through the participants' index.
+// server never pivots 100k item rows into hundreds of columns. The item rows are read once
+// (materialized) and serve both kinds; the participants with their currency's value (one rate
+// per participant, not per item) and the last invoice of each material are read once, ahead.
+// Item rows are reached through the participants' index.
 
 namespace {
 
@@ -74,7 +77,7 @@ QStringList itens()
     for (const CampoFornecedor& c : kCamposFornecedor)
         if (c.coluna)
             lista.add(QStringLiteral("%1 %2").arg(QLatin1String(c.coluna), QLatin1String(c.nome)));
-    return QStringList{QStringLiteral("item as (")}
+    return QStringList{QStringLiteral("item as materialized (")}
            + recuado(QStringLiteral("  "), lista.select())
            + QStringList{
                QStringLiteral("    from participante CF"),
@@ -112,14 +115,15 @@ QStringList com(const std::vector<QStringList>& conjuntos)
     return linhas;
 }
 
-// Level V, for n > 0 participants: per material, the first winning position and the ideal value
-// (the least non-zero converted total).
-const QStringList kNivelV{
-    QStringLiteral("select I.codigo_material,"),
-    QStringLiteral("       min(I.ordem) filter (where I.vencedor_ = 1) vencedor,"),
-    QStringLiteral("       min(I.valor_total_convertido_) filter (where I.valor_total_convertido_ <> 0) menor_valor"),
-    QStringLiteral("  from item I"),
-    QStringLiteral(" group by I.codigo_material"),
+// Per material, for n > 0 participants: the first winning position and the ideal value (the
+// least non-zero converted total), hashed, never sorted.
+const QStringList kPorMaterial{
+    QStringLiteral("por_material as ("),
+    QStringLiteral("  select I.codigo_material,"),
+    QStringLiteral("         min(I.ordem) filter (where I.vencedor_ = 1) vencedor,"),
+    QStringLiteral("         nvl(min(I.valor_total_convertido_) filter (where I.valor_total_convertido_ <> 0), 0) menor_valor"),
+    QStringLiteral("    from item I"),
+    QStringLiteral("   group by I.codigo_material)"),
 };
 
 // Level X: one row per request of the process.
@@ -161,11 +165,8 @@ QStringList nivelX(int n)
            << QStringLiteral("                              C.id_cotacao_compra, S.codigo_material, S.codigo_unidade_medida)")
            << QStringLiteral("                              codigo_unidade_medida")
            << QStringLiteral("                     offset 0) U");
-    if (n > 0) {
-        linhas << QStringLiteral("  left join (");
-        linhas += recuado(QStringLiteral("             "), kNivelV);
-        linhas << QStringLiteral("            ) V") << QStringLiteral("    on V.codigo_material = S.codigo_material");
-    }
+    if (n > 0)
+        linhas << QStringLiteral("  left join por_material V") << QStringLiteral("    on V.codigo_material = S.codigo_material");
     linhas << QStringLiteral(" where S.ano_processo = :ano_processo")
            << QStringLiteral("   and S.numero_processo = :numero_processo");
     return linhas;
@@ -212,9 +213,9 @@ QStringList percentualMenorValor()
             QStringLiteral("end percentual_menor_valor_")};
 }
 
-}  // namespace
-
-QStringList ComandoConsultaMateriais(int n)
+// The materials' select list and its levels, without WITH and ORDER BY; with the row's place in
+// the name order when asked.
+QStringList selecaoMateriais(int n, bool comLinha)
 {
     ListaSelecao lista;
     lista.add(QStringLiteral("X.codigo_material"));
@@ -232,9 +233,10 @@ QStringList ComandoConsultaMateriais(int n)
     lista.add(QStringLiteral("max(X.menor_valor) menor_valor"));
     lista.add(QStringLiteral("sum(max(X.menor_valor)) over () total_menor_valor"));
     lista.add(QStringLiteral("sum(case when X.id_tipo_material_brc is null then 0 else 1 end) over () itens_brc_rastreado"));
+    if (comLinha)
+        lista.add(QStringLiteral("row_number() over (order by X.nome_material) linha_material"));
 
-    QStringList linhas = n > 0 ? com({participantes(n), itens(), kUltimaNota}) : com({kUltimaNota});
-    linhas += lista.select();
+    QStringList linhas = lista.select();
     linhas << QStringLiteral("  from (");
     linhas += recuado(QStringLiteral("        "), nivelX(n));
     linhas << QStringLiteral("       ) X") << QStringLiteral("  left join (");
@@ -242,28 +244,55 @@ QStringList ComandoConsultaMateriais(int n)
     linhas << QStringLiteral("            ) UC")
            << QStringLiteral("    on UC.codigo_material = X.codigo_material")
            << QStringLiteral(" group by X.codigo_material, X.nome_material, X.codigo_unidade_medida, X.id_tipo_material_brc,")
-           << QStringLiteral("          X.desc_tipo_material_brc")
-           << QStringLiteral(" order by X.nome_material");
+           << QStringLiteral("          X.desc_tipo_material_brc");
     return linhas;
 }
 
-QStringList ComandoItensParticipantes(int n)
+// The item rows' select list: material and position under their own names, the participant's
+// fields under their stems and the distance from the ideal value.
+QStringList selecaoItens()
 {
     ListaSelecao lista;
-    lista.add(QStringLiteral("I.codigo_material"));
-    lista.add(QStringLiteral("I.ordem"));
+    lista.add(QStringLiteral("I.codigo_material codigo_material_item"));
+    lista.add(QStringLiteral("I.ordem ordem_item"));
     for (const CampoFornecedor& c : kCamposFornecedor)
         if (c.coluna)
             lista.add(QStringLiteral("I.") + QLatin1String(c.nome));
     lista.add(percentualMenorValor());
-
-    QStringList linhas = com({participantes(n), itens()});
-    linhas += lista.select();
+    QStringList linhas = lista.select();
     // Items of a material the process no longer requests find no row to stand beside and are
-    // left out there; filtering them here would cost a probe per item row.
-    linhas << QStringLiteral("  from (select I.*,")
-           << QStringLiteral("               nvl(min(I.valor_total_convertido_) filter (where I.valor_total_convertido_ <> 0)")
-           << QStringLiteral("                   over (partition by I.codigo_material), 0) menor_valor")
-           << QStringLiteral("          from item I) I");
+    // left out on this side; filtering them here would cost a probe per item row.
+    linhas << QStringLiteral("  from (select I.*, nvl(V.menor_valor, 0) menor_valor")
+           << QStringLiteral("          from item I")
+           << QStringLiteral("          left join por_material V")
+           << QStringLiteral("            on V.codigo_material = I.codigo_material) I");
+    return linhas;
+}
+
+}  // namespace
+
+QStringList ComandoConsultaMateriais(int n)
+{
+    if (n == 0) {
+        QStringList linhas = com({kUltimaNota});
+        linhas += selecaoMateriais(0, false);
+        linhas << QStringLiteral(" order by X.nome_material");
+        return linhas;
+    }
+    QStringList linhas = com({participantes(n), itens(), kPorMaterial, kUltimaNota,
+                              QStringList{QStringLiteral("material as (")} + recuado(QStringLiteral("  "), selecaoMateriais(n, true))
+                                  + QStringList{QStringLiteral(")")},
+                              QStringList{QStringLiteral("item_mapa as (")} + recuado(QStringLiteral("  "), selecaoItens())
+                                  + QStringList{QStringLiteral(")")}});
+    // Each kind once, the other kind's columns null (a join on false costs nothing).
+    linhas << QStringLiteral("select M.*, I.*")
+           << QStringLiteral("  from material M")
+           << QStringLiteral("  left join item_mapa I")
+           << QStringLiteral("    on false")
+           << QStringLiteral("union all")
+           << QStringLiteral("select M.*, I.*")
+           << QStringLiteral("  from item_mapa I")
+           << QStringLiteral("  left join material M")
+           << QStringLiteral("    on false");
     return linhas;
 }

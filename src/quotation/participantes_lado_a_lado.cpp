@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <libpq-fe.h>
@@ -25,37 +26,58 @@ int coluna(const pg_result* resultado, const char* nome)
 
 }  // namespace
 
-db::Result ParticipantesLadoALado(const pg_result* materiais, const pg_result* itens, int n)
+db::Result ParticipantesLadoALado(const pg_result* mapa, int n)
 {
-    db::ResultBuilder lado;
-    const int colunasMaterial = PQnfields(materiais);
-    for (int c = 0; c < colunasMaterial; ++c)
-        lado.addColumn(PQfname(materiais, c), PQftype(materiais, c), PQfmod(materiais, c));
+    // The material columns come first, up to linha_material; the item columns after it.
+    const int linhaMaterial = coluna(mapa, "linha_material");
+    const int materialDoItem = coluna(mapa, "codigo_material_item");
+    const int ordem = coluna(mapa, "ordem_item");
     int colunaItem[kCampos];
     for (int f = 0; f < kCampos; ++f)
-        colunaItem[f] = coluna(itens, kCamposFornecedor[f].nome);
+        colunaItem[f] = coluna(mapa, kCamposFornecedor[f].nome);
+
+    db::ResultBuilder lado;
+    for (int c = 0; c < linhaMaterial; ++c)
+        lado.addColumn(PQfname(mapa, c), PQftype(mapa, c), PQfmod(mapa, c));
     // Participant fields carry no length modifier, so no editor cuts what the buyer types.
     for (int k = 1; k <= n; ++k)
         for (int f = 0; f < kCampos; ++f)
-            lado.addColumn(QByteArray(kCamposFornecedor[f].nome) + QByteArray::number(k), PQftype(itens, colunaItem[f]), -1);
+            lado.addColumn(QByteArray(kCamposFornecedor[f].nome) + QByteArray::number(k), PQftype(mapa, colunaItem[f]), -1);
+
+    // The material rows in name order, and the item rows.
+    const int total = PQntuples(mapa);
+    std::vector<int> materiais;
+    std::vector<int> itens;
+    itens.reserve(static_cast<size_t>(total));
+    for (int r = 0; r < total; ++r) {
+        if (PQgetisnull(mapa, r, linhaMaterial)) {
+            itens.push_back(r);
+            continue;
+        }
+        const auto posicao = static_cast<size_t>(std::atol(PQgetvalue(mapa, r, linhaMaterial)));
+        if (posicao < 1)
+            throw platform::Error(QStringLiteral("A instrução do mapa numerou um material com %1.").arg(posicao));
+        if (materiais.size() < posicao)
+            materiais.resize(posicao, -1);
+        materiais[posicao - 1] = r;
+    }
+    if (std::find(materiais.begin(), materiais.end(), -1) != materiais.end())
+        throw platform::Error(QStringLiteral("A instrução do mapa pulou uma posição de material."));
+    const int linhas = static_cast<int>(materiais.size());
 
     // Which item row stands at (material row, k): the material rows by code first (a few
     // thousand), then one pass over the item rows.
-    const int linhas = PQntuples(materiais);
-    const int materialDaLinha = coluna(materiais, "codigo_material");
+    const int material = coluna(mapa, "codigo_material");
     QHash<QByteArray, std::vector<int>> linhasDoMaterial;
     for (int r = 0; r < linhas; ++r)
-        linhasDoMaterial[QByteArray(PQgetvalue(materiais, r, materialDaLinha), PQgetlength(materiais, r, materialDaLinha))]
-            .push_back(r);
-    const int material = coluna(itens, "codigo_material");
-    const int ordem = coluna(itens, "ordem");
+        linhasDoMaterial[QByteArray(PQgetvalue(mapa, materiais[r], material), PQgetlength(mapa, materiais[r], material))].push_back(r);
     std::vector<int> itemEm(static_cast<size_t>(linhas) * n, -1);
-    for (int i = 0, total = PQntuples(itens); i < total; ++i) {
-        const int k = std::atoi(PQgetvalue(itens, i, ordem));
+    for (const int i : itens) {
+        const int k = std::atoi(PQgetvalue(mapa, i, ordem));
         if (k < 1 || k > n)
             continue;
         const auto doMaterial = linhasDoMaterial.constFind(
-            QByteArray::fromRawData(PQgetvalue(itens, i, material), PQgetlength(itens, i, material)));
+            QByteArray::fromRawData(PQgetvalue(mapa, i, materialDoItem), PQgetlength(mapa, i, materialDoItem)));
         if (doMaterial != linhasDoMaterial.cend())
             for (const int r : *doMaterial)
                 itemEm[static_cast<size_t>(r) * n + (k - 1)] = i;
@@ -63,16 +85,17 @@ db::Result ParticipantesLadoALado(const pg_result* materiais, const pg_result* i
 
     for (int r = 0; r < linhas; ++r) {
         const int linha = lado.addRow();
-        for (int c = 0; c < colunasMaterial; ++c)
-            if (!PQgetisnull(materiais, r, c))
-                lado.set(linha, c, PQgetvalue(materiais, r, c), PQgetlength(materiais, r, c));
+        const int m = materiais[r];
+        for (int c = 0; c < linhaMaterial; ++c)
+            if (!PQgetisnull(mapa, m, c))
+                lado.set(linha, c, PQgetvalue(mapa, m, c), PQgetlength(mapa, m, c));
         for (int k = 1; k <= n; ++k) {
-            const int base = colunasMaterial + (k - 1) * kCampos;
+            const int base = linhaMaterial + (k - 1) * kCampos;
             const int i = itemEm[static_cast<size_t>(r) * n + (k - 1)];
             for (int f = 0; f < kCampos; ++f) {
                 if (i >= 0) {
-                    if (!PQgetisnull(itens, i, colunaItem[f]))
-                        lado.set(linha, base + f, PQgetvalue(itens, i, colunaItem[f]), PQgetlength(itens, i, colunaItem[f]));
+                    if (!PQgetisnull(mapa, i, colunaItem[f]))
+                        lado.set(linha, base + f, PQgetvalue(mapa, i, colunaItem[f]), PQgetlength(mapa, i, colunaItem[f]));
                 } else if (std::strcmp(kCamposFornecedor[f].vazio, "0") == 0) {
                     lado.set(linha, base + f, "0", 1);
                 }

@@ -2,8 +2,9 @@
 
 #include "platform/db/result.h"
 
-// The map's rows: each row of the material statement followed, for k = 1..N, by participant k's
-// fields from the item statement, named stem + k ("valor_unitario_3"). Where participant k has no
-// item row for the material its fields take their empty values (0 for numbers, else null). A
-// material that shows in two rows (two units of quotation) gets its items in both.
-db::Result ParticipantesLadoALado(const pg_result* materiais, const pg_result* itens, int totalFornecedores);
+// The map's rows from the map statement's two kinds of rows: each material row (its columns up to
+// linha_material, in name order) followed, for k = 1..N, by participant k's fields from the item
+// rows, named stem + k ("valor_unitario_3"). Where participant k has no item row for the material
+// its fields take their empty values (0 for numbers, else null). A material that shows in two rows
+// (two units of quotation) gets its items in both.
+db::Result ParticipantesLadoALado(const pg_result* mapa, int totalFornecedores);
