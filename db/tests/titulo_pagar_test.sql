@@ -23,12 +23,15 @@ VALUES (1, 1, 1, 1, 1, 'T1', 1000.00, '2026-02-01', '2026-03-30', NULL),
        (6, 1, 1, 1, 2, 'T6', 1000.00, '2026-02-01', '2026-03-30', NULL),
        (7, 1, 1, 1, 1, 'T7', 100.005, '2026-02-01', '2026-03-30', NULL);
 -- Payments settle their gross amount; additions and discounts only change what was paid in money.
--- The second payment of title 2 is dated after the base dates used below.
+-- The second payment of title 2 is dated after the base dates used below. Title 4 stands for a
+-- title overpaid before payments were checked against the open amount (the trigger refuses that now).
+ALTER TABLE kolmo_fin.pagamento_fatura DISABLE TRIGGER pagamento_fatura_valor_aberto;
 INSERT INTO kolmo_fin.pagamento_fatura (sequencial_titulo_pagar, data, valor_bruto, acrescimo1, desconto1, valor_liquido)
 VALUES (2, '2026-03-02', 400.00, 20.50, 0, 420.50), (2, '2026-03-20', 250.25, 0, 10, 240.25),
        (3, '2026-03-02', 300.00, 0, 0, 300.00), (3, '2026-03-03', 200.00, 0, 0, 200.00),
        (4, '2026-03-02', 600.00, 0, 0, 600.00),
        (6, '2026-03-02', 100.00, 0, 0, 100.00);
+ALTER TABLE kolmo_fin.pagamento_fatura ENABLE TRIGGER pagamento_fatura_valor_aberto;
 
 SELECT results_eq(
   $$SELECT t, kolmo_fin.pkg_titulo_pagar__valor_aberto(t, '2026-03-10', 0) FROM generate_series(1, 7) t ORDER BY t$$,

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -93,7 +94,12 @@ ColunaFornecedor::ColunaFornecedor(TF_CotacaoCompraDetalhe& mapa, int k_, QWidge
 }
 
 // The queries go before the editors bound to them: no handler of the map may run meanwhile.
-ColunaFornecedor::~ColunaFornecedor() { rdgFretePorConta->onChange = {}; }
+ColunaFornecedor::~ColunaFornecedor()
+{
+    rdgFretePorConta->onChange = {};
+    ComboProposta->disconnect(this);
+    cmbFormatoAnexo->disconnect(this);
+}
 
 QColor ColunaFornecedor::corColuna() const { return k % 2 ? QColor(215, 255, 255) : QColor(255, 255, 206); }
 QColor ColunaFornecedor::corCabecalho() const { return k % 2 ? QColor(0, 255, 255) : QColor(255, 255, 0); }
@@ -123,13 +129,17 @@ QWidget* ColunaFornecedor::criaCabecalho()
     txtRazaoFornecedor->installEventFilter(this);
     txtVendedorFornecedor = new QLabel(PanelFornecedor);
     pnlBotoesFornecedor = new QWidget(PanelFornecedor);
-    pnlBotoesFornecedor->setFixedWidth(32 * 2);
+    pnlBotoesFornecedor->setFixedWidth(32 * 3);
     btnExcluiFornecedor = botao(pnlBotoesFornecedor, QStringLiteral("X"));
+    btnImportaPlanilha = botao(pnlBotoesFornecedor);
+    btnImportaPlanilha->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    connect(btnImportaPlanilha, &QToolButton::clicked, this, platform::guarded(this, &ColunaFornecedor::ImportaPlanilha));
     imgFornecedor = new QLabel(pnlBotoesFornecedor);
     imgFornecedor->setFixedSize(24, 24);
     auto* botoes = new QHBoxLayout(pnlBotoesFornecedor);
     botoes->setContentsMargins(0, 0, 0, 0);
     botoes->addWidget(imgFornecedor);
+    botoes->addWidget(btnImportaPlanilha);
     botoes->addWidget(btnExcluiFornecedor);
     auto* nomes = new QVBoxLayout;
     nomes->setSpacing(0);
@@ -269,6 +279,9 @@ QWidget* ColunaFornecedor::criaBotoes()
     cmbFormatoAnexo = new QComboBox(PanelFornecedorBotoes);
     cmbFormatoAnexo->addItems({QStringLiteral("PDF"), QStringLiteral("Excel")});
     btnEnviarProposta = botao(PanelFornecedorBotoes);
+    btnEnviarProposta->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    connect(ComboProposta, &QComboBox::currentIndexChanged, this, &ColunaFornecedor::tipoEnvioClick);
+    connect(cmbFormatoAnexo, &QComboBox::currentIndexChanged, this, &ColunaFornecedor::tipoEnvioClick);
     lblCreditoFornecedor = new QLabel(PanelFornecedorBotoes);
     lblCreditoFornecedor->setCursor(Qt::PointingHandCursor);
     lblCreditoFornecedor->setStyleSheet(QStringLiteral("color: red;"));
@@ -311,7 +324,8 @@ void ColunaFornecedor::nomeia()
         {this, "pnlFornecedor"}, {&Q_Fornecedor, "Q_Fornecedor"}, {&Q_PrazoPagamento, "Q_PrazoPagamento"},
         {pnlMovimentacao, "pnlMovimentacao"}, {PanelFornecedor, "PanelFornecedor"}, {txtRazaoFornecedor, "txtRazaoFornecedor"},
         {txtVendedorFornecedor, "txtVendedorFornecedor"}, {pnlBotoesFornecedor, "pnlBotoesFornecedor"},
-        {btnExcluiFornecedor, "btnExcluiFornecedor"}, {imgFornecedor, "imgFornecedor"}, {cxGridFor, "cxGridFor"},
+        {btnExcluiFornecedor, "btnExcluiFornecedor"}, {btnImportaPlanilha, "btnImportaPlanilha"},
+        {imgFornecedor, "imgFornecedor"}, {cxGridFor, "cxGridFor"},
         {PanelFornecedorCotacao, "PanelFornecedorCotacao"}, {PanelFornecedorDados, "PanelFornecedorDados"},
         {edtLocalEntrega, "edtLocalEntrega"}, {btnLocalEntrega, "btnLocalEntrega"}, {txtLocalEntrega, "txtLocalEntrega"},
         {edtPrazoEntrega, "edtPrazoEntrega"}, {txtPrazoEntrega, "txtPrazoEntrega"}, {edtValidade, "edtValidade"},
@@ -334,6 +348,7 @@ void ColunaFornecedor::nomeia()
 void ColunaFornecedor::retranslate()
 {
     btnExcluiFornecedor->setToolTip(Cotacao::tr("Excluir Participante"));
+    btnImportaPlanilha->setToolTip(Cotacao::tr("Importar planilha"));
     btnLocalEntrega->setToolTip(Cotacao::tr("Local Entrega"));
     btnCadastroPrazoPagamento->setToolTip(Cotacao::tr("Cadastrar Condições de Pagamento"));
     btnObservacao->setToolTip(Cotacao::tr("Alterar Observações"));

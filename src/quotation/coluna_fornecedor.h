@@ -53,6 +53,7 @@ public:
     QLabel* txtVendedorFornecedor;
     QWidget* pnlBotoesFornecedor;
     QToolButton* btnExcluiFornecedor;
+    QToolButton* btnImportaPlanilha;
     QLabel* imgFornecedor;
     ui::DbGrid* cxGridFor;
     QFrame* PanelFornecedorCotacao;
@@ -108,6 +109,14 @@ public:
     void EncerrarCotacao();
     // Freight option: the amount is typed only when the buyer pays it.
     void fretePorContaClick();
+    // Send type or format chosen: the send button's caption, hint and glyph, and the neighbours
+    // that belong to the type (payment conditions unless web, the format only for e-mail).
+    void tipoEnvioClick();
+    // After an invitation went: the participant is marked as invited (saved) and shows it.
+    void marcaPropostaEnviada();
+    // "Importar planilha": the proposal workbook the supplier filled in and sent back, read into the
+    // column's prices after a preview, through the map's save path (importa_planilha_coluna.cpp).
+    void ImportaPlanilha();
     // The participant's attached document: "+" attaches a chosen file, "-" removes it, a click on
     // its name opens a copy in the program's temporary folder.
     void AdicionaAnexo();

@@ -99,7 +99,7 @@ void ColunaFornecedor::aposAbrir()
     for (QWidget* w : std::initializer_list<QWidget*>{edtLocalEntrega, edtMoeda, edtObservacao, edtValorFrete, edtValidade})
         habilita(w, !encerrada);
     for (QWidget* w : std::initializer_list<QWidget*>{btnLocalEntrega, btnMoeda, rdgFretePorConta, ComboProposta, btnEnviarProposta,
-                                                      btnExcluiFornecedor, btnAdicDocumento, btnExcDocumento})
+                                                      btnExcluiFornecedor, btnImportaPlanilha, btnAdicDocumento, btnExcDocumento})
         w->setEnabled(!encerrada);
     habilita(edtPrazoEntrega, prazosLivres);
     habilita(cmbPrazoPagamento, prazosLivres);
@@ -160,4 +160,56 @@ void ColunaFornecedor::mostraTipoEnvio()
     else if (tipo == QLatin1String("W"))
         item = mapa_.utilizaProcessoWeb() ? 2 : 1;
     ComboProposta->setCurrentIndex(item);
+    tipoEnvioClick();
+}
+
+void ColunaFornecedor::tipoEnvioClick()
+{
+    struct Envio {
+        const char* botao;
+        const char* dica;
+        QStyle::StandardPixmap figura;
+        bool condicoes;
+        bool formato;
+    };
+    static const Envio envios[] = {
+        {QT_TRANSLATE_NOOP("Cotacao", "Imprimir Proposta"), QT_TRANSLATE_NOOP("Cotacao", "Imprimir a Proposta Compra"),
+         QStyle::SP_FileIcon, true, false},
+        {QT_TRANSLATE_NOOP("Cotacao", "Enviar Proposta"), QT_TRANSLATE_NOOP("Cotacao", "Enviar por E-mail a Proposta Compra"),
+         QStyle::SP_ArrowForward, true, true},
+        {QT_TRANSLATE_NOOP("Cotacao", "Enviar Convite"), QT_TRANSLATE_NOOP("Cotacao", "Enviar Convite por E-mail da Proposta Compra"),
+         QStyle::SP_DriveNetIcon, false, false},
+    };
+    const int tipo = ComboProposta->currentIndex();
+    if (tipo < 0 || tipo >= static_cast<int>(std::size(envios)))
+        return;
+    const Envio& envio = envios[tipo];
+    btnEnviarProposta->setText(Cotacao::tr(envio.botao));
+    btnEnviarProposta->setToolTip(Cotacao::tr(envio.dica));
+    btnEnviarProposta->setIcon(style()->standardIcon(envio.figura));
+    btnCadastroPrazoPagamento->setVisible(envio.condicoes);
+    cmbFormatoAnexo->setVisible(envio.formato);
+}
+
+// A refused save (winners exist, or another user changed the participant since it was read)
+// leaves a participant the buyer was not editing as it was read, not in an edit of its own.
+void ColunaFornecedor::marcaPropostaEnviada()
+{
+    db::Query& f = Q_Fornecedor;
+    if (f.fieldByName(QStringLiteral("enviou_proposta")).asInteger() == 0) {
+        const bool editando = emEdicao();
+        if (!editando)
+            f.edit();
+        f.fieldByName(QStringLiteral("enviou_proposta")).setValue(1);
+        try {
+            f.post();
+        } catch (...) {
+            if (!editando) {
+                f.cancel();
+                f.cancelUpdates();
+            }
+            throw;
+        }
+    }
+    atualizaImagemStatus();
 }

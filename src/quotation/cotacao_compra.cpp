@@ -1,12 +1,14 @@
 #include "cotacao_compra.h"
 
 #include "cotacao_compra_detalhe.h"
+#include "cotacao_compra_enviar_ordem_compra.h"
 #include "instrucoes.h"
 #include "platform/db/transaction.h"
 #include "routines/rotinas.h"
 #include "platform/db/connection.h"
 #include "platform/errors.h"
 #include "platform/gui/action_guard.h"
+#include "platform/gui/dialog_service.h"
 #include "platform/http/http_client.h"
 #include "platform/settings.h"
 #include "platform/widgets/date_edit.h"
@@ -101,6 +103,7 @@ TF_CotacaoCompra::TF_CotacaoCompra(QWidget* parent) : TF_EntryGrid2(parent)
         hidden->setEnabled(false);
     }
     connect(B_Localiza, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompra::B_LocalizaClick));
+    connect(b_EnviarOrdemCompra, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompra::b_EnviarOrdemCompraClick));
 
     Localiza1 = new QAction(this);
     Localiza1->setObjectName(QStringLiteral("Localiza1"));
@@ -371,6 +374,21 @@ void TF_CotacaoCompra::DTVMaintableDblClick()
 {
     if (B_Altera->isEnabled())
         B_AlteraClick();
+}
+
+void TF_CotacaoCompra::b_EnviarOrdemCompraClick()
+{
+    const auto campo = [this](const char* nome) -> const db::Field& { return Q_Maintable.fieldByName(QLatin1String(nome)); };
+    try {
+        TF_CotacaoCompraEnviarOrdemCompra dialogo(this);
+        dialogo.abre(campo("ano_processo").asFloat(), campo("numero_processo").asFloat(), campo("processo_compra").asString(),
+                     campo("codigo_empresa").asFloat());
+        platform::dialogs().exec(dialogo);
+    } catch (...) {
+        B_LocalizaClick();
+        throw;
+    }
+    B_LocalizaClick();
 }
 
 void TF_CotacaoCompra::Q_MaintableAfterInsert()

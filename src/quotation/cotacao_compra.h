@@ -61,6 +61,9 @@ public:
     void mostraProcesso(const QVariant& idCotacaoCompra);
     void DBLookupComboBox1CloseUp();
     void DTVMaintableDblClick();
+    // "En&viar O.C.": the sending dialog of the current process's approved orders; the list is
+    // read again afterwards, also when the dialog failed.
+    void b_EnviarOrdemCompraClick();
 
 protected:
     void FormShow() override;

@@ -69,6 +69,7 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
 
     Q_Parametros.setSql(SqlCotacao(QStringLiteral("parametros_materiais")));
     Q_OrdemCompra.setSql(SqlCotacao(QStringLiteral("ordens_compra_processo")));
+    Q_EmpresaComprador.setSql(SqlCotacao(QStringLiteral("convite/empresa_comprador")));
 
     B_Localiza = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Localiza"), QString(), QString(), QStyle::SP_BrowserReload);
     B_EnviarConvites = Panel_ToolBar->addSpeedButton(QStringLiteral("B_EnviarConvites"), QString(), QString(), QStyle::SP_ArrowForward);
@@ -77,6 +78,7 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
     connect(B_Localiza, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::B_LocalizaClick));
     connect(B_ObterVencedor, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::B_ObterVencedorClick));
     connect(B_FecharCompra, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::B_FecharCompraClick));
+    connect(B_EnviarConvites, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::B_EnviarConvitesClick));
 
     clientLayout()->setContentsMargins(2, 2, 2, 2);
     clientLayout()->addWidget(criaCabecalho());
@@ -86,6 +88,11 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
     corpo->addWidget(criaColunaValorIdeal());
     corpo->addWidget(criaAreaFornecedores(), 1);
     clientLayout()->addLayout(corpo, 1);
+    lblEconomia = new QLabel(Panel_Client);
+    lblEconomia->setObjectName(QStringLiteral("lblEconomia"));
+    lblEconomia->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    lblEconomia->hide();
+    clientLayout()->addWidget(lblEconomia);
     FirstTabField = DBEditDescricao;
     F_CotacaoCompraDetalheFechamento = new TF_CotacaoCompraDetalheFechamento(*this);
     TF_CotacaoCompraDetalhe::retranslate();
@@ -393,6 +400,7 @@ void TF_CotacaoCompraDetalhe::FormShow()
         coluna(k)->fretePorContaClick();
     leEstado();
     aplicaEstado();
+    AbreDadosEmpresa();
     AtualizaGradesFornecedores();
     sbFornecedores->horizontalScrollBar()->setValue(0);
 }

@@ -147,6 +147,20 @@ public:
     bool reabreCompra();
     // The closing dialog, created with the map.
     TF_CotacaoCompraDetalheFechamento* F_CotacaoCompraDetalheFechamento;
+    // What the process saves, under the map once winners exist (economia_mapa.cpp); read again
+    // whenever the material query opens.
+    QLabel* lblEconomia;
+    void mostraEconomia();
+
+    // Invitations to quote (convites_mapa.cpp). The company and the buyer as the e-mails name
+    // them, with the company's invitation texts (read when the map is shown; empty for a user
+    // who is no employee).
+    db::Query Q_EmpresaComprador;
+    void AbreDadosEmpresa();
+    // The send button of column k: invites its participant by the column's send type.
+    void EnviarProposta(int k);
+    // "Enviar Convites": every open participant invited by e-mail or through the portal.
+    void B_EnviarConvitesClick();
 
 protected:
     void FormShow() override;

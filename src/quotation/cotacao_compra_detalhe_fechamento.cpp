@@ -3,6 +3,8 @@
 #include "cotacao_compra.h"
 #include "cotacao_compra_detalhe.h"
 #include "cotacao_compra_detalhe_fechamento_condicao.h"
+#include "economia_processo.h"
+#include "framework/preview.h"
 #include "instrucoes.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
@@ -12,6 +14,7 @@
 #include "platform/widgets/db_grid.h"
 #include "platform/widgets/db_memo.h"
 #include "recusa.h"
+#include "rel_economia_processo.h"
 #include "routines/rotinas.h"
 #include "translation.h"
 
@@ -65,6 +68,8 @@ TF_CotacaoCompraDetalheFechamento::TF_CotacaoCompraDetalheFechamento(TF_CotacaoC
     connect(B_DesfazerFechamento, &QToolButton::clicked, this,
             platform::guarded(this, &TF_CotacaoCompraDetalheFechamento::B_DesfazerFechamentoClick));
     connect(B_EnviarAprovacao, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalheFechamento::B_EnviarAprovacaoClick));
+    B_Economia = Panel_ToolBar->insertSpeedButtonBefore(B_Sair, QStringLiteral("B_Economia"), QStyle::SP_FileDialogDetailedView);
+    connect(B_Economia, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalheFechamento::B_EconomiaClick));
 
     tabOC = new QTabBar(Panel_Client);
     tabOC->setObjectName(QStringLiteral("tabOC"));
@@ -84,6 +89,9 @@ TF_CotacaoCompraDetalheFechamento::TF_CotacaoCompraDetalheFechamento(TF_CotacaoC
     clientLayout()->addLayout(meio);
     clientLayout()->addWidget(criaItens(), 1);
     clientLayout()->addWidget(criaTotais());
+    lblEconomia = new QLabel(Panel_Client);
+    lblEconomia->setObjectName(QStringLiteral("lblEconomia"));
+    clientLayout()->addWidget(lblEconomia);
     F_CotacaoCompraDetalheFechamentoCondicao = new TF_CotacaoCompraDetalheFechamentoCondicao(this, Q_CondicaoPagamento, Q_OrdemCompra, mapa.Q_Parametros);
     TF_CotacaoCompraDetalheFechamento::retranslate();
 }
@@ -184,6 +192,8 @@ void TF_CotacaoCompraDetalheFechamento::retranslate()
     setWindowTitle(Cotacao::tr("Fechamento Cotação de Compra"));
     B_DesfazerFechamento->setText(Cotacao::tr("&Desfazer Fechamento"));
     B_DesfazerFechamento->setToolTip(Cotacao::tr("Desfazer Fechamento"));
+    B_Economia->setText(Cotacao::tr("&Economia"));
+    B_Economia->setToolTip(Cotacao::tr("Economia do Processo"));
     B_EnviarAprovacao->setText(Cotacao::tr("&Enviar Aprovação"));
     B_EnviarAprovacao->setToolTip(Cotacao::tr("Enviar para Aprovação"));
     btnAlterarVencimentos->setText(Cotacao::tr("Alterar Vencimentos"));
@@ -226,6 +236,18 @@ void TF_CotacaoCompraDetalheFechamento::preencheOrdens(const QStringList& ordens
     tabOC->setCurrentIndex(0);
     mostraOrdem(0);
     habilitaBotoes();
+    const std::optional<EconomiaProcesso> economia = LeEconomiaProcesso(processo.fieldByName(QStringLiteral("ano_processo")).asFloat(),
+                                                                        processo.fieldByName(QStringLiteral("numero_processo")).asFloat());
+    lblEconomia->setText(economia ? TextoEconomia(*economia) : QString());
+}
+
+void TF_CotacaoCompraDetalheFechamento::B_EconomiaClick()
+{
+    const db::Query& processo = *mapa_.MainTable;
+    RelEconomiaProcesso relatorio(processo.fieldByName(QStringLiteral("ano_processo")).asFloat(),
+                                  processo.fieldByName(QStringLiteral("numero_processo")).asFloat());
+    TF_Preview preview(this);
+    preview.Execute(relatorio);
 }
 
 void TF_CotacaoCompraDetalheFechamento::mostraOrdem(int i)

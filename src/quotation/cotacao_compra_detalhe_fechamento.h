@@ -34,10 +34,15 @@ public:
     void B_DesfazerFechamentoClick();
     // "Alterar Vencimentos": the installment editor on the current installment.
     void btnAlterarVencimentosClick();
+    // "&Economia": the report "Economia do Processo" in the preview.
+    void B_EconomiaClick();
 
     QTabBar* tabOC;
     QToolButton* B_DesfazerFechamento;
     QToolButton* B_EnviarAprovacao;
+    QToolButton* B_Economia;
+    // What the process saves (economia_processo.h), under the orders.
+    QLabel* lblEconomia;
     db::Query Q_OrdemCompra;
     db::Query Q_Materiais;
     db::Query Q_CondicaoPagamento;

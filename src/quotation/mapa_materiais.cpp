@@ -51,6 +51,7 @@ void TF_CotacaoCompraDetalhe::materialAposAbrir()
         FItensRastreados = mapa_->FItensRastreados;
     }
     FConsultandoMaterial = false;
+    mostraEconomia();
 }
 
 void TF_CotacaoCompraDetalhe::RecalculaTotalItem() { mapa_->RecalculaTotalItem(); }

@@ -1,5 +1,6 @@
 #include "solicitacao_compra2_novo.h"
 
+#include "detalhe_solicitacao_compra2_novo.h"
 #include "instrucoes.h"
 #include "platform/gui/action_guard.h"
 #include "platform/gui/dialog_service.h"
@@ -207,7 +208,43 @@ TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget* parent) : TF_E
     Grid = DBGrid1;
     connect(DBGrid1, &ui::DbGrid::titleClicked, this,
             [this](int coluna) { platform::guard(this, [this, coluna] { OnCliqueTitulo(DBGrid1, coluna); }); });
+    connect(DBGrid1->view(), &QTableView::doubleClicked, this, [this] {
+        if (B_Altera->isEnabled())
+            B_Altera->click();
+    });
     clientLayout()->addWidget(DBGrid1, 1);
+
+    F_Detalhe = new TF_Detalhe_Solicitacao_Compra2_Novo(*this);
+    Q_Solicitacao_Compra.beforePost = [this](db::Query&) { F_Detalhe->Q_Solicitacao_CompraBeforePost(); };
+}
+
+TF_Solicitacao_Compra2_Novo::~TF_Solicitacao_Compra2_Novo()
+{
+    delete F_Detalhe;
+    Q_Solicitacao_Compra.close();
+}
+
+void TF_Solicitacao_Compra2_Novo::B_NovoClick()
+{
+    situacao = QStringLiteral("N");
+    F_Detalhe->NovoRegistro(&Q_Solicitacao_Compra);
+}
+
+void TF_Solicitacao_Compra2_Novo::B_AlteraClick()
+{
+    if (!Q_Solicitacao_Compra.isActive() || Q_Solicitacao_Compra.isEmpty())
+        return;
+    TF_EntryGrid2::B_AlteraClick();
+    situacao = QStringLiteral("A");
+    F_Detalhe->AlteraRegistro(&Q_Solicitacao_Compra);
+}
+
+void TF_Solicitacao_Compra2_Novo::B_ExcluiClick()
+{
+    if (!Q_Solicitacao_Compra.isActive() || Q_Solicitacao_Compra.isEmpty())
+        return;
+    TF_EntryGrid2::B_ExcluiClick();
+    F_Detalhe->ExcluiRegistro(&Q_Solicitacao_Compra);
 }
 
 QColor TF_Solicitacao_Compra2_Novo::corDaLinha(const LinhaSolicitacao& linha, bool opcaoBaixa)
@@ -286,12 +323,6 @@ void TF_Solicitacao_Compra2_Novo::FormShow()
     Q_Solicitacao_Compra.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(EmpresaAtual());
     parametrosSituacao();
     TF_EntryGrid2::FormShow();
-    // New, change and delete edit through the request detail form, which this list does not
-    // open yet.
-    for (QToolButton* botao : {B_Novo, B_Altera, B_Exclui})
-        botao->setEnabled(false);
-    for (QAction* item : {Novo1, Altera1, Exclui1})
-        item->setEnabled(false);
     Q_Empresa.close();
     Q_Empresa.open();
     DBLookupComboBox1->setKeyValue(static_cast<double>(EmpresaAtual()));

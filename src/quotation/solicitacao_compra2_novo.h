@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class TF_Detalhe_Solicitacao_Compra2_Novo;
 namespace ui {
 class DbGrid;
 class DbLookupComboBox;
@@ -40,6 +41,12 @@ class TF_Solicitacao_Compra2_Novo : public TF_EntryGrid2 {
 
 public:
     explicit TF_Solicitacao_Compra2_Novo(QWidget* parent = nullptr);
+    ~TF_Solicitacao_Compra2_Novo() override;
+
+    // New, change and delete go through the detail form on the list's row.
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
 
     // The text colour of a row that is not selected; invalid for the grid's default colour.
     static QColor corDaLinha(const LinhaSolicitacao& linha, bool opcaoBaixa);
@@ -81,6 +88,9 @@ public:
     QLineEdit* Edit_Solicitacao;
     QToolButton* b_baixar;
     QToolButton* b_LimparSolicitacoes;
+
+    // The detail form that edits the list's rows; owned by the list.
+    TF_Detalhe_Solicitacao_Compra2_Novo* F_Detalhe;
 
     QString situacao;
     QString soma;

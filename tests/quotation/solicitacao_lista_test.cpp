@@ -204,7 +204,7 @@ TEST_F(RequestList, CancellingTheWriteOffClearsItsDateAndUser)
     tela.show();
     tela.CheckBox6->setChecked(true);
     tela.b_executa->click();
-    tela.Q_Solicitacao_Compra.first();
+    ASSERT_TRUE(tela.Q_Solicitacao_Compra.locate({"NUMERO_SOLICITACAO"}, {numeros_[4].toDouble()}));
     ASSERT_FALSE(tela.Q_Solicitacao_Compra.fieldByName("DATA_BAIXA").isNull());
     tela.Combo_Tipo->setCurrentIndex(1);
     tela.Edit_Solicitacao->setText(numeros_[4]);
@@ -297,15 +297,27 @@ protected:
     void SetUp() override
     {
         RequestList::SetUp();
-        exec("update kolmo_rh.funcionario set username = null where upper(username) = upper(current_user)");
-        exec("insert into kolmo_rh.funcionario (codigo_funcionario, nome, username, codigo_objeto_custo)"
-             " select 9901, 'Comprador de Teste', lower(current_user), min(codigo_objeto_custo) from kolmo_ger.objeto_custo");
-        objetoCusto = scalar("select min(codigo_objeto_custo) from kolmo_ger.objeto_custo").toDouble();
+        funcionario = scalar("select codigo_funcionario from kolmo_rh.funcionario where upper(username) = upper(current_user)").toDouble();
+        objetoCusto = scalar("select codigo_objeto_custo from kolmo_rh.funcionario where upper(username) = upper(current_user)").toDouble();
     }
     QVariant coluna(const QString& numero, const char* nome)
     {
         return scalar(QStringLiteral("select %1 from kolmo_mat.solicitacao_compra where numero_solicitacao = %2").arg(QLatin1String(nome), numero));
     }
+    // A row every save rule accepts: warehouse 1 of company 1, the user's employee, cost object
+    // 4 with account 1131.
+    static void valida(db::Query& q)
+    {
+        q.fieldByName("CODIGO_MATERIAL").setValue(1001);
+        q.fieldByName("CODIGO_UNIDADE_MEDIDA").setValue(QStringLiteral("KG"));
+        q.fieldByName("CODIGO_ALMOXARIFADO").setValue(1);
+        q.fieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO").setValue(4);
+        q.fieldByName("CODIGO_EMPENHO").setValue(1131);
+        q.fieldByName("PREVISAO_ENTREGA").setValue(QDateTime(QDate(2026, 6, 30), QTime()));
+        q.fieldByName("TIPO").setValue(1);
+        q.fieldByName("FORMA").setValue(1);
+    }
+    double funcionario = 0;
     double objetoCusto = 0;
 };
 
@@ -315,24 +327,20 @@ TEST_F(RequestRecord, ANewRequestTakesTheUsersEmployeeTheChosenCompanyAndNoPrior
     tela.show();
     db::Query& q = tela.Q_Solicitacao_Compra;
     q.append();
-    EXPECT_EQ(q.fieldByName("CODIGO_FUNCIONARIO").asFloat(), 9901);
+    EXPECT_EQ(q.fieldByName("CODIGO_FUNCIONARIO").asFloat(), funcionario);
     EXPECT_EQ(q.fieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO").asFloat(), objetoCusto);
     EXPECT_EQ(q.fieldByName("CODIGO_EMPRESA").asFloat(), 1);
     EXPECT_EQ(q.fieldByName("PRIORIDADE").asFloat(), 0);
-    const double material = scalar(QStringLiteral("select codigo_material from kolmo_mat.solicitacao_compra where numero_solicitacao = %1").arg(numeros_[0])).toDouble();
     q.fieldByName("ANO_SOLICITACAO").setValue(2026);
     q.fieldByName("NUMERO_SOLICITACAO").setValue(990001);
-    q.fieldByName("DATA").setValue(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
-    q.fieldByName("CODIGO_MATERIAL").setValue(material);
+    q.fieldByName("DATA").setValue(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
     q.fieldByName("QUANTIDADE").setValue(3.5);
-    q.fieldByName("APROVADO").setValue(QStringLiteral("P"));
-    q.fieldByName("TIPO").setValue(1);
-    q.fieldByName("FORMA").setValue(1);
+    valida(q);
     q.post();
     q.applyUpdates();
     q.commitUpdates();
-    EXPECT_EQ(coluna("990001", "codigo_objeto_custo").toDouble(), objetoCusto) << "the cost object is stored twice";
-    EXPECT_EQ(coluna("990001", "codigo_objeto_custo_orcamento").toDouble(), objetoCusto);
+    EXPECT_EQ(coluna("990001", "codigo_objeto_custo").toDouble(), 4) << "the cost object is stored twice";
+    EXPECT_EQ(coluna("990001", "codigo_objeto_custo_orcamento").toDouble(), 4);
     EXPECT_EQ(coluna("990001", "quantidade").toDouble(), 3.5);
 }
 
@@ -358,6 +366,7 @@ TEST_F(RequestRecord, AnEditNeverChangesTheProcessTheApproverOrTheApprovalDate)
     db::Query& q = tela.Q_Solicitacao_Compra;
     ASSERT_TRUE(q.locate({"NUMERO_SOLICITACAO"}, {numeros_[1].toDouble()}));
     q.edit();
+    valida(q);
     q.fieldByName("QUANTIDADE").setValue(42);
     q.fieldByName("AUTORIZANTE").setValue(QStringLiteral("OUTRO"));
     q.fieldByName("DATA_APROVACAO").setValue(QDateTime(QDate(2020, 1, 1), QTime()));

@@ -1,7 +1,9 @@
 add_test_program(quotation_tests
   anexo_fornecedor_test.cpp
   condicao_pagamento_test.cpp
+  convite_test.cpp
   demo_fixture.cpp
+  enviar_ordem_test.cpp
   fechamento_condicao_test.cpp
   fechamento_test.cpp
   http_client_test.cpp
@@ -16,6 +18,11 @@ add_test_program(quotation_tests
   readability_test.cpp
   solicitacao_test.cpp
   solicitacao_lista_test.cpp
+  solicitacao_detalhe_test.cpp
+  solicitacoes_pendentes_test.cpp
+  historico_consumo_test.cpp
+  importa_planilha_test.cpp
+  economia_test.cpp
   statements_test.cpp
   vencedor_dialogos_test.cpp
   vencedor_fixture.cpp
@@ -23,9 +30,11 @@ add_test_program(quotation_tests
   vencedor_test.cpp
   web_link_test.cpp
 )
-target_link_libraries(quotation_tests PRIVATE quotation Qt6::Network test_readability)
+target_link_libraries(quotation_tests PRIVATE quotation Qt6::Network test_readability report_test_support)
 target_compile_definitions(quotation_tests PRIVATE
   QUOTATION_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures"
   COMPARISON_FIXTURES="${PROJECT_SOURCE_DIR}/tests/comparison/fixtures"
   DEMO_DATA="${PROJECT_SOURCE_DIR}/db/demo"
-  KOLMO_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screens")
+  KOLMO_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screens"
+  XLRD_PYTHON="/usr/bin/python3"
+  XLRD_DUMP_SCRIPT="${PROJECT_SOURCE_DIR}/tests/spreadsheet/xlrd_dump.py")
