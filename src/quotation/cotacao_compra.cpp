@@ -1,12 +1,14 @@
 #include "cotacao_compra.h"
 
 #include "cotacao_compra_detalhe.h"
+#include "cotacao_compra_historico.h"
 #include "instrucoes.h"
 #include "platform/db/transaction.h"
 #include "routines/rotinas.h"
 #include "platform/db/connection.h"
 #include "platform/errors.h"
 #include "platform/gui/action_guard.h"
+#include "platform/gui/dialog_service.h"
 #include "platform/http/http_client.h"
 #include "platform/settings.h"
 #include "platform/widgets/date_edit.h"
@@ -101,6 +103,12 @@ TF_CotacaoCompra::TF_CotacaoCompra(QWidget* parent) : TF_EntryGrid2(parent)
         hidden->setEnabled(false);
     }
     connect(B_Localiza, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompra::B_LocalizaClick));
+    connect(b_HistoricoProrrogacao, &QToolButton::clicked, this, [this] {
+        platform::guard(this, [this] {
+            TF_CotacaoCompraHistorico historico(Q_Maintable.fieldByName(QStringLiteral("id_cotacao_compra")).asFloat(), this);
+            platform::dialogs().exec(historico);
+        });
+    });
 
     Localiza1 = new QAction(this);
     Localiza1->setObjectName(QStringLiteral("Localiza1"));

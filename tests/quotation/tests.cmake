@@ -1,6 +1,7 @@
 add_test_program(quotation_tests
   anexo_fornecedor_test.cpp
   condicao_pagamento_test.cpp
+  consultas_test.cpp
   demo_fixture.cpp
   fechamento_condicao_test.cpp
   fechamento_test.cpp
@@ -23,7 +24,7 @@ add_test_program(quotation_tests
   vencedor_test.cpp
   web_link_test.cpp
 )
-target_link_libraries(quotation_tests PRIVATE quotation Qt6::Network test_readability)
+target_link_libraries(quotation_tests PRIVATE quotation Qt6::Network test_readability report_test_support)
 target_compile_definitions(quotation_tests PRIVATE
   QUOTATION_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures"
   COMPARISON_FIXTURES="${PROJECT_SOURCE_DIR}/tests/comparison/fixtures"
