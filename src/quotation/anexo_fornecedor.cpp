@@ -1,5 +1,6 @@
 // The document attached to a participant: kept in the database with its file name, opened from a
 // copy in the program's own temporary folder.
+#include "clique.h"
 #include "coluna_fornecedor.h"
 #include "instrucoes.h"
 #include "platform/db/transaction.h"
@@ -15,28 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QToolButton>
-
-namespace {
-
-// A click on a label runs the column's action.
-class Clique : public QObject {
-public:
-    Clique(QWidget* alvo, std::function<void()> acao) : QObject(alvo), acao_(std::move(acao)) { alvo->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        if (evento->type() != QEvent::MouseButtonRelease)
-            return false;
-        acao_();
-        return true;
-    }
-
-private:
-    std::function<void()> acao_;
-};
-
-}  // namespace
 
 void ColunaFornecedor::ligaAnexo()
 {

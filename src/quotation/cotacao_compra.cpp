@@ -2,6 +2,7 @@
 
 #include "cotacao_compra_detalhe.h"
 #include "cotacao_compra_enviar_ordem_compra.h"
+#include "cotacao_compra_historico.h"
 #include "instrucoes.h"
 #include "platform/db/transaction.h"
 #include "routines/rotinas.h"
@@ -104,6 +105,12 @@ TF_CotacaoCompra::TF_CotacaoCompra(QWidget* parent) : TF_EntryGrid2(parent)
     }
     connect(B_Localiza, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompra::B_LocalizaClick));
     connect(b_EnviarOrdemCompra, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompra::b_EnviarOrdemCompraClick));
+    connect(b_HistoricoProrrogacao, &QToolButton::clicked, this, [this] {
+        platform::guard(this, [this] {
+            TF_CotacaoCompraHistorico historico(Q_Maintable.fieldByName(QStringLiteral("id_cotacao_compra")).asFloat(), this);
+            platform::dialogs().exec(historico);
+        });
+    });
 
     Localiza1 = new QAction(this);
     Localiza1->setObjectName(QStringLiteral("Localiza1"));

@@ -4,6 +4,7 @@
 #include "mapa_cotacao.h"
 #include "cotacao_compra.h"
 #include "cotacao_compra_detalhe_fechamento.h"
+#include "cotacao_compra_observacao.h"
 #include "espera_mapa.h"
 #include "instrucoes.h"
 #include "framework/tecla_f3.h"
@@ -95,6 +96,7 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent)
     clientLayout()->addWidget(lblEconomia);
     FirstTabField = DBEditDescricao;
     F_CotacaoCompraDetalheFechamento = new TF_CotacaoCompraDetalheFechamento(*this);
+    F_CotacaoCompraObservacao = new TF_CotacaoCompraObservacao(this);
     TF_CotacaoCompraDetalhe::retranslate();
 }
 
@@ -247,7 +249,11 @@ QWidget* TF_CotacaoCompraDetalhe::criaColunaEsquerda()
 }
 
 // The last purchases of the material open from here; the row being typed is saved first.
-void TF_CotacaoCompraDetalhe::grdMaterialUltimasComprasClick() { salvaMaterial(); }
+void TF_CotacaoCompraDetalhe::grdMaterialUltimasComprasClick()
+{
+    salvaMaterial();
+    AbreUltimasCompras();
+}
 
 QWidget* TF_CotacaoCompraDetalhe::criaColunaValorIdeal()
 {

@@ -14,6 +14,7 @@ class QLabel;
 class QScrollArea;
 class QHBoxLayout;
 class TF_CotacaoCompraDetalheFechamento;
+class TF_CotacaoCompraObservacao;
 class TF_Loading;
 namespace ui {
 class DbCheckBox;
@@ -161,6 +162,14 @@ public:
     void EnviarProposta(int k);
     // "Enviar Convites": every open participant invited by e-mail or through the portal.
     void B_EnviarConvitesClick();
+    // The notes and change log of a participant, created with the map.
+    TF_CotacaoCompraObservacao* F_CotacaoCompraObservacao;
+
+    // Look-ups: the current material's purchases, stock and adjusted quantities; column k's
+    // notes and change log ("Alterar Observações"); column k's open credits (its credit notice).
+    void AbreUltimasCompras();
+    void AlteraObservacoes(int k);
+    void MostraCreditos(int k);
 
 protected:
     void FormShow() override;
@@ -202,6 +211,8 @@ private:
     QString dicaMaterial(int row);
     // The "..." button of a material row.
     void grdMaterialUltimasComprasClick();
+    // Column k's look-up buttons and notices.
+    void ligaConsultas(ColunaFornecedor& coluna, int k);
 
     // Supplier terms.
     void pesquisaLocalEntregaProcesso();

@@ -1,11 +1,14 @@
 #include "cotacao_compra_detalhe_solicitacao.h"
 
 #include "coluna_fornecedor.h"
+#include "colunas_grade.h"
 #include "cotacao_compra_detalhe.h"
 #include "cotacao_compra_detalhe_participante.h"
+#include "detalhe_solicitacao_compra2_novo.h"
 #include "espera_mapa.h"
 #include "framework/filtra_consulta.h"
 #include "framework/sql_ordering.h"
+#include "historico_consumo_compras.h"
 #include "instrucoes.h"
 #include "mapa_cotacao.h"
 #include "platform/db/transaction.h"
@@ -39,17 +42,11 @@ ui::DbGrid* grade(QGroupBox* grupo, const QString& nome, db::Query& query)
     return g;
 }
 
-struct Coluna {
-    const char* campo;
-    const char* titulo;
-    int largura;
-};
-
-constexpr Coluna kFamiliaGrupo[] = {{"CODIGO_FAMILIA", QT_TRANSLATE_NOOP("Cotacao", "Família"), 60},
+constexpr ColunaGrade kFamiliaGrupo[] = {{"CODIGO_FAMILIA", QT_TRANSLATE_NOOP("Cotacao", "Família"), 60},
                                     {"NOME_FAMILIA", QT_TRANSLATE_NOOP("Cotacao", "Nome"), 220},
                                     {"CODIGO_GRUPO", QT_TRANSLATE_NOOP("Cotacao", "Grupo"), 60},
                                     {"NOME_GRUPO", QT_TRANSLATE_NOOP("Cotacao", "Nome"), 220}};
-constexpr Coluna kSolicitacoes[] = {{"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("Cotacao", "Empresa"), 55},
+constexpr ColunaGrade kSolicitacoes[] = {{"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("Cotacao", "Empresa"), 55},
                                     {"SOLICITACAO", QT_TRANSLATE_NOOP("Cotacao", "Solicitação"), 80},
                                     {"DATA", QT_TRANSLATE_NOOP("Cotacao", "Data"), 80},
                                     {"CODIGO_MATERIAL", QT_TRANSLATE_NOOP("Cotacao", "Material"), 60},
@@ -62,20 +59,6 @@ constexpr Coluna kSolicitacoes[] = {{"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("Cotaca
                                     {"CODIGO_FUNCIONARIO", QT_TRANSLATE_NOOP("Cotacao", "Funcionário"), 60},
                                     {"NOME_FUNCIONARIO", QT_TRANSLATE_NOOP("Cotacao", "Nome Funcionário"), 160},
                                     {"USO_INTERNO", QT_TRANSLATE_NOOP("Cotacao", "Uso Interno"), 160}};
-
-template <std::size_t N>
-void colunas(ui::DbGrid& g, const Coluna (&lista)[N])
-{
-    for (const Coluna& c : lista)
-        g.addColumn({.name = QLatin1String(c.campo), .fieldName = QLatin1String(c.campo), .width = c.largura});
-}
-
-template <std::size_t N>
-void titulos(ui::DbGrid& g, const Coluna (&lista)[N])
-{
-    for (std::size_t i = 0; i < N; ++i)
-        g.setColumnCaption(static_cast<int>(i), Cotacao::tr(lista[i].titulo));
-}
 
 }  // namespace
 
@@ -91,13 +74,13 @@ TF_CotacaoCompraDetalheSolicitacao::TF_CotacaoCompraDetalheSolicitacao(TF_Cotaca
     Q_Solicitacoes.setSql(SqlCotacao(QStringLiteral("solicitacao/pendentes")));
     sqlInicial_ = Q_Solicitacoes.sqlText();
 
-    // The request detail and its purchase history open from here once those screens exist.
     b_DetalheSolicitacao = Panel_ToolBar->addSpeedButton(QStringLiteral("b_DetalheSolicitacao"), QString(), QString(),
                                                          QStyle::SP_FileDialogDetailedView);
-    b_DetalheSolicitacao->setEnabled(false);
+    connect(b_DetalheSolicitacao, &QToolButton::clicked, this,
+            platform::guarded(this, &TF_CotacaoCompraDetalheSolicitacao::b_DetalheSolicitacaoClick));
     b_UltimasCompras = Panel_ToolBar->addSpeedButton(QStringLiteral("b_UltimasCompras"), QString(), QString(),
                                                      QStyle::SP_FileDialogInfoView);
-    b_UltimasCompras->setEnabled(false);
+    connect(b_UltimasCompras, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalheSolicitacao::b_UltimasComprasClick));
     b_Filtro = Panel_ToolBar->addSpeedButton(QStringLiteral("b_Filtro"), QString(), QString(), QStyle::SP_FileDialogContentsView);
     connect(b_Filtro, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalheSolicitacao::b_FiltroClick));
 
@@ -115,8 +98,8 @@ TF_CotacaoCompraDetalheSolicitacao::TF_CotacaoCompraDetalheSolicitacao(TF_Cotaca
     grdFamiliaGrupo = grade(grpFamiliaGrupo, QStringLiteral("grdFamiliaGrupo"), Q_FamiliaGrupo);
     grdSolicitacoes = grade(grpSolicitacoes, QStringLiteral("grdSolicitacoes"), Q_Solicitacoes);
     grdSolicitacoes->setMultiSelect(true);
-    colunas(*grdFamiliaGrupo, kFamiliaGrupo);
-    colunas(*grdSolicitacoes, kSolicitacoes);
+    montaColunas(*grdFamiliaGrupo, kFamiliaGrupo);
+    montaColunas(*grdSolicitacoes, kSolicitacoes);
     // Urgent requests in red.
     grdSolicitacoes->setCellStyleHook([](const ui::GridCell& cell, ui::CellStyle& style) {
         if (cell.number(QStringLiteral("PRIORIDADE")) == 1)
@@ -152,8 +135,8 @@ void TF_CotacaoCompraDetalheSolicitacao::retranslate()
     lblEmpresa->setText(Cotacao::tr("E&mpresa"));
     grpFamiliaGrupo->setTitle(Cotacao::tr(" Família / Grupo "));
     grpSolicitacoes->setTitle(Cotacao::tr(" Solicitações de Compra Pendentes "));
-    titulos(*grdFamiliaGrupo, kFamiliaGrupo);
-    titulos(*grdSolicitacoes, kSolicitacoes);
+    tituloColunas(*grdFamiliaGrupo, kFamiliaGrupo);
+    tituloColunas(*grdSolicitacoes, kSolicitacoes);
 }
 
 void TF_CotacaoCompraDetalheSolicitacao::cmbEmpresaChange()
@@ -162,6 +145,26 @@ void TF_CotacaoCompraDetalheSolicitacao::cmbEmpresaChange()
     Q_FamiliaGrupo.paramByName(QStringLiteral("empresa")).setAsFloat(cmbEmpresa->currentData().toDouble());
     Q_FamiliaGrupo.open();
     abreSolicitacoes();
+}
+
+void TF_CotacaoCompraDetalheSolicitacao::b_DetalheSolicitacaoClick()
+{
+    if (Q_Solicitacoes.isEmpty())
+        return;
+    MostraSolicitacaoSomenteLeitura(Q_Solicitacoes.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
+                                    Q_Solicitacoes.fieldByName(QStringLiteral("ANO_SOLICITACAO")).asFloat(),
+                                    Q_Solicitacoes.fieldByName(QStringLiteral("NUMERO_SOLICITACAO")).asFloat());
+}
+
+void TF_CotacaoCompraDetalheSolicitacao::b_UltimasComprasClick()
+{
+    if (Q_Solicitacoes.isEmpty())
+        return;
+    TF_Historico_Consumo_Compras::UltimasCompras(Q_Solicitacoes.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asFloat(),
+                                                 Q_Solicitacoes.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
+                                                 Q_Solicitacoes.fieldByName(QStringLiteral("DATA")).asDate(),
+                                                 static_cast<int>(Q_Solicitacoes.fieldByName(QStringLiteral("ANO_SOLICITACAO")).asInteger()),
+                                                 Q_Solicitacoes.fieldByName(QStringLiteral("NUMERO_SOLICITACAO")).asFloat());
 }
 
 void TF_CotacaoCompraDetalheSolicitacao::b_FiltroClick()

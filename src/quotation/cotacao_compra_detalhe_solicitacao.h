@@ -40,6 +40,10 @@ public:
     // The shared filter on the request list; the family/group list then shows only the pairs
     // of the filtered requests (all pairs again when the criterion is empty).
     void b_FiltroClick();
+    // The current request: its detail view-only; its consumption and purchases of the last six
+    // months.
+    void b_DetalheSolicitacaoClick();
+    void b_UltimasComprasClick();
 
 protected:
     void retranslate() override;

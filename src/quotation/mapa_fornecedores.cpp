@@ -26,6 +26,7 @@ void TF_CotacaoCompraDetalhe::CriaComponentesFornecedor(int k)
     connect(c->btnAlteraVencedor, &QToolButton::clicked, this, [this, k] { platform::guard(this, [this, k] { AdicionaVencedor(k); }); });
     connect(c->btnExcluiFornecedor, &QToolButton::clicked, this, [this, k] { platform::guard(this, [this, k] { ExcluiParticipante(k); }); });
     connect(c->btnEnviarProposta, &QToolButton::clicked, this, [this, k] { platform::guard(this, [this, k] { EnviarProposta(k); }); });
+    ligaConsultas(*c, k);
     c->ComboProposta->addItems(ItensTipoEnvio().split(QLatin1Char('\n')));
     c->cxGridFor->setCellHintHook([this, k](const ui::GridCell& cell) { return dicaCelula(k, cell.row(), cell.definition().fieldName); });
     c->cxGridFor->view()->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "quotation/coluna_fornecedor.h"
 #include "quotation/cotacao_compra.h"
 #include "quotation/cotacao_compra_detalhe.h"
+#include "quotation/cotacao_compra_ultimas_compras.h"
 #include "platform/widgets/db_grid.h"
 #include "platform/widgets/query_model.h"
 
@@ -45,7 +46,7 @@ TEST_F(MaterialGrid, EllipsisColumnStandsBetweenTheUnitAndTheHiddenCode)
 }
 
 // CAMPINEIRA ALIMENTOS (column 3) has not closed its quotation: its prices may be typed.
-TEST_F(MaterialGrid, EllipsisSavesThePriceBeingTyped)
+TEST_F(MaterialGrid, EllipsisSavesThePriceBeingTypedAndShowsTheMaterialsDetails)
 {
     abreMapa(2, [this](TF_CotacaoCompraDetalhe& mapa) {
         ui::DbGrid* precos = mapa.coluna(3)->cxGridFor;
@@ -54,6 +55,9 @@ TEST_F(MaterialGrid, EllipsisSavesThePriceBeingTyped)
         ASSERT_EQ(mapa.Q_Material.state(), db::State::Edit);
         const QString material = mapa.Q_Material.fieldByName("codigo_material").asString();
         QTableView* grade = mapa.grdMaterial->view();
+        dialogs.expectForm<TF_CotacaoCompraUltimasCompras>([&](TF_CotacaoCompraUltimasCompras& d) {
+            EXPECT_EQ(d.Q_UltimasCompras.paramByName("codigo_material").asString(), material);
+        });
         QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
                           grade->visualRect(grade->model()->index(linha, mapa.grdMaterial->findColumn("grdMaterialUltimasCompras"))).center());
         EXPECT_EQ(mapa.Q_Material.state(), db::State::Browse);

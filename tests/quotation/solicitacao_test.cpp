@@ -1,5 +1,6 @@
 #include "demo_fixture.h"
 #include "framework/filtro_global.h"
+#include "framework/preview.h"
 #include "framework/pesquisa_global2.h"
 #include "platform/db/connection.h"
 #include "platform/db/database_error.h"
@@ -8,6 +9,7 @@
 #include "quotation/cotacao_compra.h"
 #include "quotation/cotacao_compra_detalhe.h"
 #include "quotation/cotacao_compra_detalhe_solicitacao.h"
+#include "quotation/detalhe_solicitacao_compra2_novo.h"
 #include "readability.h"
 #include "test_database.h"
 
@@ -119,7 +121,6 @@ TEST_F(MapRequests, TheFilterNarrowsTheRequestsAndTheFamilyGroupListFollowsThem)
     abreMapa(2, [&](TF_CotacaoCompraDetalhe& mapa) {
         dialogs.expectForm<TF_CotacaoCompraDetalheSolicitacao>([&](TF_CotacaoCompraDetalheSolicitacao& d) {
             EXPECT_EQ(d.b_Filtro->toolTip(), QString("Filtra os dados"));
-            EXPECT_FALSE(d.b_DetalheSolicitacao->isEnabled());
             const int pares = d.Q_FamiliaGrupo.recordCount();
             ASSERT_GT(pares, 1);
             dialogs.expectForm<TF_FiltroGlobal>([](TF_FiltroGlobal& filtro) {
@@ -139,6 +140,27 @@ TEST_F(MapRequests, TheFilterNarrowsTheRequestsAndTheFamilyGroupListFollowsThem)
             d.b_Filtro->click();
             EXPECT_EQ(d.Q_FamiliaGrupo.recordCount(), pares) << "an empty criterion gives every pair again";
             EXPECT_EQ(d.Q_Solicitacoes.recordCount(), 5);
+        });
+        mapa.btnIncluirSolicitacao->click();
+    });
+    EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(MapRequests, TheRequestsDetailOpensViewOnlyAndItsHistoryPrints)
+{
+    const QString solicitacao = pendente(1005);
+    abreMapa(2, [&](TF_CotacaoCompraDetalhe& mapa) {
+        dialogs.expectForm<TF_CotacaoCompraDetalheSolicitacao>([&](TF_CotacaoCompraDetalheSolicitacao& d) {
+            ASSERT_TRUE(d.Q_Solicitacoes.locate({QStringLiteral("SOLICITACAO")}, {solicitacao}));
+            dialogs.expectForm<TF_Detalhe_Solicitacao_Compra2_Novo>([&](TF_Detalhe_Solicitacao_Compra2_Novo& detalhe) {
+                EXPECT_EQ(detalhe.MainTable->fieldByName(QStringLiteral("ANO_SOLICITACAO")).asString() + '/'
+                              + detalhe.MainTable->fieldByName(QStringLiteral("NUMERO_SOLICITACAO")).asString(),
+                          solicitacao);
+                EXPECT_FALSE(detalhe.B_Grava->isVisible() && detalhe.B_Grava->isEnabled()) << "view-only";
+            });
+            d.b_DetalheSolicitacao->click();
+            dialogs.expectForm<TF_Preview>();
+            d.b_UltimasCompras->click();
         });
         mapa.btnIncluirSolicitacao->click();
     });

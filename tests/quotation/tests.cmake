@@ -2,6 +2,7 @@ add_test_program(quotation_tests
   anexo_fornecedor_test.cpp
   condicao_pagamento_test.cpp
   convite_test.cpp
+  consultas_test.cpp
   demo_fixture.cpp
   enviar_ordem_test.cpp
   fechamento_condicao_test.cpp
