@@ -14,6 +14,7 @@ PACKAGES=(
   poppler-utils fonts-dejavu-core fonts-liberation fontconfig
   libgsf-1-dev python3-xlrd python3-xlwt
   libcurl4-openssl-dev python3-aiosmtpd openssl
+  libcpp-httplib-dev chromium chromium-driver python3-selenium
 )
 
 # Every command the scripts and the tests call, with the package that brings it. A new tool
@@ -26,6 +27,7 @@ COMMANDS=(
   "/usr/lib/qt6/bin/lrelease:qt6-l10n-tools" "/usr/lib/qt6/bin/lupdate:qt6-l10n-tools"
   "pdftotext:poppler-utils" "nm:build-essential" "fc-list:fontconfig"
   "/usr/bin/python3:python3-xlrd" "openssl:openssl"
+  "/usr/bin/chromium:chromium" "/usr/bin/chromedriver:chromium-driver"
 )
 
 log() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace portal {
+
+// How the portal listens, reaches the database and guards its token address.
+struct Settings {
+    std::string listenAddress = "127.0.0.1";
+    int listenPort = 8090;          // 0: any free port (the log says which)
+    std::string database;           // libpq connection string of a member of kolmo_portal
+    std::string user;               // basic authentication of the token address
+    std::string password;           // never logged
+    std::string tokenSecret;        // key of the tokens' stored hashes and of the forms' CSRF fields; never logged
+    int tokenDays = 30;             // a token's longest life
+    int connections = 8;            // database sessions shared by the requests
+    int threads = 64;               // requests served at once
+    int attemptsPerMinute = 10;     // failed token or password attempts per client address
+};
+
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using Environment = std::function<const char*(const char*)>;
+
+// Reads "key = value" lines from the file (when a path is given; "#" starts a comment line),
+// then a variable KOLMO_PORTAL_<KEY> of the environment overrides each key. Keys: listen_address,
+// listen_port, database, user, password, token_secret, token_days, connections, threads,
+// attempts_per_minute. The token address's user and password and a token secret of at least 32
+// characters are required. Throws SettingsError naming the key at fault (never its value).
+Settings loadSettings(const std::string& file, const Environment& environment = &std::getenv);
+
+}  // namespace portal
