@@ -1196,6 +1196,1411 @@
         <source>Filtra os dados</source>
         <translation>Filters the data</translation>
     </message>
+    <message>
+        <source>Nome Arquivo</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>Envia p/ Fornecedor</source>
+        <translation>Send to Supplier</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Visualiza Anexo</source>
+        <translation>View Attachment</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o arquivo?</source>
+        <translation>Do you want to delete the file?</translation>
+    </message>
+    <message>
+        <source>Conta contábil inexistente !</source>
+        <translation>Ledger account does not exist !</translation>
+    </message>
+    <message>
+        <source>Empenho Inexistente !</source>
+        <translation>Commitment Does Not Exist !</translation>
+    </message>
+    <message>
+        <source>Empenho Desativado!!</source>
+        <translation>Commitment Deactivated!!</translation>
+    </message>
+    <message>
+        <source>Código conta contábil informado não existe</source>
+        <translation>The ledger account code entered does not exist</translation>
+    </message>
+    <message>
+        <source>Conta contábil inválida para esta empresa</source>
+        <translation>Invalid ledger account for this company</translation>
+    </message>
+    <message>
+        <source>Conta contábil inválida para o material informado (Material: %1).
+Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Consumo&quot; do cadastro do grupo deste material(Grupo: %2).</source>
+        <translation>Invalid ledger account for the material entered (Material: %1).
+Only the ledger accounts configured in the &quot;Consumption&quot; tab of the register of this material&apos;s group may be used (Group: %2).</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Inexistente !</source>
+        <translation>Cost Object Does Not Exist !</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não esta Ativo!!</source>
+        <translation>Cost Object Is Not Active!!</translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um material bloqueado !</source>
+        <translation>This operation cannot be performed with a blocked material !</translation>
+    </message>
+    <message>
+        <source>Material não pertence ao almoxarifado informado, verifique!</source>
+        <translation>The material does not belong to the warehouse entered, please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Este material não possui uma unidade conversão default !</source>
+        <translation>ATTENTION: This material has no default conversion unit !</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Este material não está liberado para compra.<byte value="xd"/>Por favor entre em contato com o Departamento de Compras.</source>
+        <translation>ATTENTION: This material is not released for purchase.<byte value="xd"/>Please contact the Purchasing Department.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
+        <translation>ATTENTION: According to the identification of this material, it is not released for purchase ! </translation>
+    </message>
+    <message>
+        <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</source>
+        <translation>This material cannot be purchased, as its group is deactivated! <byte value="xd"/>(FAMILY = %1 - %2; GROUP = %3 - %4)</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!</source>
+        <translation>ATTENTION: No cost object entered for the current user. Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !</source>
+        <translation>ATTENTION: The current user is not allowed to use the cost object entered !</translation>
+    </message>
+    <message>
+        <source>A quantidade deve ser maior ZERO !</source>
+        <translation>The quantity must be greater than ZERO !</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Cost Object not allowed for this Ledger Account! Check the Apportionment Table! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid Ledger Account: it does not belong to the company or is not visible in the Financial Module! It must be configured in the Chart of Accounts register! </translation>
+    </message>
+    <message>
+        <source>Já existem Solicitações de Compra/Ordens de Compra pendentes deste material. Realmente deseja continuar? </source>
+        <translation>There are already pending Purchase Requests/Purchase Orders for this material. Do you really want to continue? </translation>
+    </message>
+    <message>
+        <source>Importar planilha</source>
+        <translation>Import spreadsheet</translation>
+    </message>
+    <message>
+        <source>Imprimir Proposta</source>
+        <translation>Print Proposal</translation>
+    </message>
+    <message>
+        <source>Imprimir a Proposta Compra</source>
+        <translation>Print the Purchase Proposal</translation>
+    </message>
+    <message>
+        <source>Enviar Proposta</source>
+        <translation>Send Proposal</translation>
+    </message>
+    <message>
+        <source>Enviar por E-mail a Proposta Compra</source>
+        <translation>Send the Purchase Proposal by E-mail</translation>
+    </message>
+    <message>
+        <source>Enviar Convite</source>
+        <translation>Send Invitation</translation>
+    </message>
+    <message>
+        <source>Enviar Convite por E-mail da Proposta Compra</source>
+        <translation>Send the Purchase Proposal Invitation by E-mail</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
+        <translation>ATTENTION: No Supplier Selected.</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Detalhes Créditos</source>
+        <translation>Credit Details</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>Exibir detalhes do titulo</source>
+        <translation>Show the bill details</translation>
+    </message>
+    <message>
+        <source>&amp;Economia</source>
+        <translation>&amp;Savings</translation>
+    </message>
+    <message>
+        <source>Economia do Processo</source>
+        <translation>Process Savings</translation>
+    </message>
+    <message>
+        <source>Enviar Orden(s) de Compra</source>
+        <translation>Send Purchase Order(s)</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Enviar a(s) orden(s) de compra</source>
+        <translation>Send the purchase order(s)</translation>
+    </message>
+    <message>
+        <source>Se&amp;lecionar Todos</source>
+        <translation>Se&amp;lect All</translation>
+    </message>
+    <message>
+        <source>Selecionar todos os fornecedores</source>
+        <translation>Select all suppliers</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
+        <translation>The supplier(s) to send the purchase order to must be entered !</translation>
+    </message>
+    <message>
+        <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
+        <translation>Do you want to send the E-Mail to all selected suppliers ?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>ATTENTION! The Auto Text of the Purchase Order group, Purchases tab, in the Materials Parameters was not entered. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi encontrado o cadastro de Processo de Notificação. Por favor verifique.</source>
+        <translation>ATTENTION! The Notification Process register was not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
+        <translation>ATTENTION: There is no data for sending the email. Please check the parameters in the Company Register.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
+        <translation>ATTENTION! The Sender was not entered in the Notification Process register. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>ATTENTION! The Auto Text of the Purchase Order group in the Materials Parameters was not entered. Please check.</translation>
+    </message>
+    <message>
+        <source>Arquivo: </source>
+        <translation>File: </translation>
+    </message>
+    <message>
+        <source> Processo: </source>
+        <translation> Process: </translation>
+    </message>
+    <message>
+        <source> Solicitação: </source>
+        <translation> Request: </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo </source>
+        <translation>ATTENTION: Each attached file must have at most </translation>
+    </message>
+    <message>
+        <source> Mb.</source>
+        <translation> Mb.</translation>
+    </message>
+    <message>
+        <source>Os Arquivos abaixo não serão anexados.</source>
+        <translation>The Files below will not be attached.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
+        <translation>ATTENTION: Error generating the email notification. Please try again.</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Previous Value</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>New Value</translation>
+    </message>
+    <message>
+        <source>Histórico de Alterações Efetuadas</source>
+        <translation>History of Changes Made</translation>
+    </message>
+    <message>
+        <source>Importar Planilha</source>
+        <translation>Import Spreadsheet</translation>
+    </message>
+    <message>
+        <source>Grava os valores da planilha</source>
+        <translation>Saves the spreadsheet values</translation>
+    </message>
+    <message>
+        <source>A planilha não altera nenhum valor de %1.</source>
+        <translation>The spreadsheet does not change any value of %1.</translation>
+    </message>
+    <message>
+        <source>Valores que a planilha altera em %1:</source>
+        <translation>Values the spreadsheet changes in %1:</translation>
+    </message>
+    <message>
+        <source>Linhas não importadas:</source>
+        <translation>Lines not imported:</translation>
+    </message>
+    <message>
+        <source>Atual</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Planilha</source>
+        <translation>Spreadsheet</translation>
+    </message>
+    <message>
+        <source>Total do item</source>
+        <translation>Item total</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the checking report</translation>
+    </message>
+    <message>
+        <source>&amp;Histórico Alterações Materiais</source>
+        <translation>Material Change &amp;History</translation>
+    </message>
+    <message>
+        <source>Observações &amp;Proposta</source>
+        <translation>&amp;Proposal Remarks</translation>
+    </message>
+    <message>
+        <source>Observações &amp;Fornecedor</source>
+        <translation>&amp;Supplier Remarks</translation>
+    </message>
+    <message>
+        <source>Observações e Histórico - </source>
+        <translation>Remarks and History - </translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Incoming Invoice</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Company Code</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Participante</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <source>Qtde Ajustada</source>
+        <translation>Adjusted Qty</translation>
+    </message>
+    <message>
+        <source>Justiticativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Qtde Solicitada</source>
+        <translation>Requested Qty</translation>
+    </message>
+    <message>
+        <source>Últimas Compras</source>
+        <translation>Last Purchases</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Quantidades Ajustadas</source>
+        <translation>Adjusted Quantities</translation>
+    </message>
+    <message>
+        <source>Alterar Remessa</source>
+        <translation>Change Shipment</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Prev. Entrega</source>
+        <translation>Exp. Delivery</translation>
+    </message>
+    <message>
+        <source>Solicitante</source>
+        <translation>Requester</translation>
+    </message>
+    <message>
+        <source>Ordem Serviço</source>
+        <translation>Service Order</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Mês atual</source>
+        <translation>Current month</translation>
+    </message>
+    <message>
+        <source>Mês anterior</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>Consumo Médio</source>
+        <translation>Average Consumption</translation>
+    </message>
+    <message>
+        <source>Solicitações Pendentes</source>
+        <translation>Pending Requests</translation>
+    </message>
+    <message>
+        <source>Ordens Pendentes</source>
+        <translation>Pending Orders</translation>
+    </message>
+    <message>
+        <source>Preço da última compra</source>
+        <translation>Last purchase price</translation>
+    </message>
+    <message>
+        <source>Detalhe Solicitação de Compra</source>
+        <translation>Purchase Request Detail</translation>
+    </message>
+    <message>
+        <source>Tipo Solicitação</source>
+        <translation>Request Type</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Anexos</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <source>Prioridade Compra?</source>
+        <translation>Purchase Priority?</translation>
+    </message>
+    <message>
+        <source>Classificação Consumo</source>
+        <translation>Consumption Class</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Adiciona Anexo</source>
+        <translation>Add Attachment</translation>
+    </message>
+    <message>
+        <source>Exclui Anexo</source>
+        <translation>Delete Attachment</translation>
+    </message>
+    <message>
+        <source>Visualizar Anexo</source>
+        <translation>View Attachment</translation>
+    </message>
+    <message>
+        <source>Para o material informado, o tipo de Aplicação deve ser Direta.</source>
+        <translation>For the material entered, the Use type must be Direct.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Previsão de Entrega deve ser preenchida. Por favor, verifique!</source>
+        <translation>Attention! The Expected Delivery must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>A data de solicitação (%1)<byte value="xd"/>não pode ser maior do que a<byte value="xd"/>data prevista para entrega (%2).</source>
+        <translation>The request date (%1)<byte value="xd"/>cannot be later than the<byte value="xd"/>expected delivery date (%2).</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Empenho !</source>
+        <translation>The Commitment must be entered !</translation>
+    </message>
+    <message>
+        <source>Precisa digitar Solicitante !</source>
+        <translation>The Requester must be typed !</translation>
+    </message>
+    <message>
+        <source>Economia: %1 sobre a maior cotação, %2 sobre a média</source>
+        <translation>Savings: %1 over the highest quotation, %2 over the average</translation>
+    </message>
+    <message>
+        <source>, %1 sobre a última compra</source>
+        <translation>, %1 over the last purchase</translation>
+    </message>
+    <message>
+        <source>; %1 acima do valor ideal</source>
+        <translation>; %1 above the ideal price</translation>
+    </message>
+    <message>
+        <source>Consulta e Impressão de Solicitações de Compra</source>
+        <translation>Purchase Request Query and Printing</translation>
+    </message>
+    <message>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; All &gt;</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Selecionar tudo ...</source>
+        <translation>Select all ...</translation>
+    </message>
+    <message>
+        <source>Ano Sol.</source>
+        <translation>Req. Year</translation>
+    </message>
+    <message>
+        <source>Nº Sol.</source>
+        <translation>Req. No.</translation>
+    </message>
+    <message>
+        <source>&lt; Todos &gt;</source>
+        <translation>&lt; All &gt;</translation>
+    </message>
+    <message>
+        <source>Data Inicial ou Data Final não pode ser nula !</source>
+        <translation>Start Date or End Date cannot be empty !</translation>
+    </message>
+    <message>
+        <source>Data Inicial não pode ser maior que Data Final !</source>
+        <translation>Start Date cannot be after End Date !</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar as solicitações !</source>
+        <translation>The requests must be selected !</translation>
+    </message>
+    <message>
+        <source>Não Houve Compras no Período de %1 à %2</source>
+        <translation>There Were No Purchases in the Period from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>A planilha não é uma proposta de cotação (COTACAO.XLS) enviada por este sistema.</source>
+        <translation>The spreadsheet is not a quotation proposal (COTACAO.XLS) sent by this system.</translation>
+    </message>
+    <message>
+        <source>A planilha é a proposta do processo %1, não do processo %2: nada foi importado.</source>
+        <translation>The spreadsheet is the proposal of process %1, not of process %2: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>A planilha é a proposta do fornecedor %1, não do fornecedor %2 desta coluna: nada foi importado.</source>
+        <translation>The spreadsheet is the proposal of supplier %1, not of supplier %2 of this column: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>QTDE OFERTADA</source>
+        <translation>OFFERED QTY</translation>
+    </message>
+    <message>
+        <source>VALOR UNITÁRIO</source>
+        <translation>UNIT PRICE</translation>
+    </message>
+    <message>
+        <source>% IPI</source>
+        <translation>% IPI</translation>
+    </message>
+    <message>
+        <source>% ICMS</source>
+        <translation>% ICMS</translation>
+    </message>
+    <message>
+        <source>ICMS ST</source>
+        <translation>ICMS ST</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>BRAND</translation>
+    </message>
+    <message>
+        <source>PRAZO ENTREGA</source>
+        <translation>DELIVERY TERM</translation>
+    </message>
+    <message>
+        <source>Linha %1, %2: &quot;%3&quot; não é um valor válido.</source>
+        <translation>Line %1, %2: &quot;%3&quot; is not a valid value.</translation>
+    </message>
+    <message>
+        <source>Linha %1: o material %2 não está na cotação deste fornecedor.</source>
+        <translation>Line %1: material %2 is not in this supplier&apos;s quotation.</translation>
+    </message>
+    <message>
+        <source>Linha %1: o material %2 já foi lido na linha %3.</source>
+        <translation>Line %1: material %2 was already read on line %3.</translation>
+    </message>
+    <message>
+        <source>O material %1 não está mais neste processo.</source>
+        <translation>Material %1 is no longer in this process.</translation>
+    </message>
+    <message>
+        <source>A cotação deste fornecedor está encerrada: desfaça o encerramento para importar a planilha.</source>
+        <translation>This supplier&apos;s quotation is closed: undo the closing to import the spreadsheet.</translation>
+    </message>
+    <message>
+        <source>Planilhas do Excel 97-2003 (*.xls)</source>
+        <translation>Excel 97-2003 Spreadsheets (*.xls)</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax:</source>
+        <translation>Phone/Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E:</source>
+        <translation>CNPJ / I.E:</translation>
+    </message>
+    <message>
+        <source>Processo Compra:</source>
+        <translation>Purchase Process:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>CNPJ:</translation>
+    </message>
+    <message>
+        <source>Inscr. Estadual:</source>
+        <translation>State Reg.:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Vendedor(a):</source>
+        <translation>Salesperson:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>e-mail:</source>
+        <translation>e-mail:</translation>
+    </message>
+    <message>
+        <source>SEQ</source>
+        <translation>SEQ</translation>
+    </message>
+    <message>
+        <source>PRODUTO</source>
+        <translation>PRODUCT</translation>
+    </message>
+    <message>
+        <source>QTDE</source>
+        <translation>QTY</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>CÓDIGO INTERNO</source>
+        <translation>INTERNAL CODE</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL</source>
+        <translation>TOTAL AMOUNT</translation>
+    </message>
+    <message>
+        <source>OBSERVAÇÃO</source>
+        <translation>NOTE</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Quotation</translation>
+    </message>
+    <message>
+        <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
+        <translation>Please send us a proposal for the supply of the materials listed below.</translation>
+    </message>
+    <message>
+        <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
+        <translation>Note: Return your proposal on this same form.</translation>
+    </message>
+    <message>
+        <source>Data Entrega:</source>
+        <translation>Delivery Date:</translation>
+    </message>
+    <message>
+        <source>Local de Entrega:</source>
+        <translation>Delivery Place:</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>INTERNO</source>
+        <translation>INTERNAL</translation>
+    </message>
+    <message>
+        <source>VALOR</source>
+        <translation>VALUE</translation>
+    </message>
+    <message>
+        <source>UNITÁRIO</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <source>IMPOSTO</source>
+        <translation>TAX</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>PRAZO</source>
+        <translation>TERM</translation>
+    </message>
+    <message>
+        <source>ENTREGA</source>
+        <translation>DELIVERY</translation>
+    </message>
+    <message>
+        <source>Observação:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>OBS:</source>
+        <translation>NOTE:</translation>
+    </message>
+    <message>
+        <source>Condições de Fornecimentos:</source>
+        <translation>Supply Conditions:</translation>
+    </message>
+    <message>
+        <source>Pagamento:</source>
+        <translation>Payment:</translation>
+    </message>
+    <message>
+        <source>Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar</source>
+        <translation>Freight Paid By:      (  ) Sender    (  ) Recipient    (  ) Pick Up</translation>
+    </message>
+    <message>
+        <source>Entrega Local:</source>
+        <translation>Delivery Place:</translation>
+    </message>
+    <message>
+        <source>Frete:</source>
+        <translation>Freight:</translation>
+    </message>
+    <message>
+        <source>Valor Total:</source>
+        <translation>Total Amount:</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega:</source>
+        <translation>Delivery Term:</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>MATERIAL</source>
+        <translation>MATERIAL</translation>
+    </message>
+    <message>
+        <source>ADJUDICADO</source>
+        <translation>AWARDED</translation>
+    </message>
+    <message>
+        <source>MAIOR</source>
+        <translation>HIGHEST</translation>
+    </message>
+    <message>
+        <source>COTAÇÃO</source>
+        <translation>QUOTATION</translation>
+    </message>
+    <message>
+        <source>MÉDIA DAS</source>
+        <translation>AVERAGE OF</translation>
+    </message>
+    <message>
+        <source>COTAÇÕES</source>
+        <translation>QUOTATIONS</translation>
+    </message>
+    <message>
+        <source>IDEAL</source>
+        <translation>IDEAL</translation>
+    </message>
+    <message>
+        <source>ÚLTIMA</source>
+        <translation>LAST</translation>
+    </message>
+    <message>
+        <source>COMPRA</source>
+        <translation>PURCHASE</translation>
+    </message>
+    <message>
+        <source>Maior cotação</source>
+        <translation>Highest quotation</translation>
+    </message>
+    <message>
+        <source>Média das cotações</source>
+        <translation>Average of the quotations</translation>
+    </message>
+    <message>
+        <source>Última compra</source>
+        <translation>Last purchase</translation>
+    </message>
+    <message>
+        <source>Valor ideal</source>
+        <translation>Ideal price</translation>
+    </message>
+    <message>
+        <source>Adjudicado</source>
+        <translation>Awarded</translation>
+    </message>
+    <message>
+        <source>Valores na moeda da empresa</source>
+        <translation>Amounts in the company currency</translation>
+    </message>
+    <message>
+        <source>economia</source>
+        <translation>savings</translation>
+    </message>
+    <message>
+        <source>O processo ainda não tem vencedor.</source>
+        <translation>The process has no winner yet.</translation>
+    </message>
+    <message>
+        <source>Total do processo</source>
+        <translation>Process total</translation>
+    </message>
+    <message>
+        <source>Solicitação de Compras</source>
+        <translation>Purchase Request</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Solicitação:</source>
+        <translation>Request:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Data de Necessidade:</source>
+        <translation>Date Needed:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Solicitante:</source>
+        <translation>Requester:</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Família:</source>
+        <translation>Family:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>ICMS Entrada:</source>
+        <translation>Incoming ICMS:</translation>
+    </message>
+    <message>
+        <source>IPI Entrada:</source>
+        <translation>Incoming IPI:</translation>
+    </message>
+    <message>
+        <source>ICMS Saída:</source>
+        <translation>Outgoing ICMS:</translation>
+    </message>
+    <message>
+        <source>IPI Saída:</source>
+        <translation>Outgoing IPI:</translation>
+    </message>
+    <message>
+        <source>Consumo nos últimos 6 meses</source>
+        <translation>Consumption in the last 6 months</translation>
+    </message>
+    <message>
+        <source>Média de Consumo:</source>
+        <translation>Average Consumption:</translation>
+    </message>
+    <message>
+        <source>Est. Mínimo:</source>
+        <translation>Min. Stock:</translation>
+    </message>
+    <message>
+        <source>Qtd Estoque:</source>
+        <translation>Stock Qty:</translation>
+    </message>
+    <message>
+        <source>Lead Time:</source>
+        <translation>Lead Time:</translation>
+    </message>
+    <message>
+        <source>3 Últimas Compras</source>
+        <translation>Last 3 Purchases</translation>
+    </message>
+    <message>
+        <source>CNPJ / CPF</source>
+        <translation>CNPJ / CPF</translation>
+    </message>
+    <message>
+        <source>Prev. Ent.</source>
+        <translation>Exp. Deliv.</translation>
+    </message>
+    <message>
+        <source>Qtd. Req.</source>
+        <translation>Req. Qty</translation>
+    </message>
+    <message>
+        <source>Ordem Compra:</source>
+        <translation>Purchase Order:</translation>
+    </message>
+    <message>
+        <source>Contato:</source>
+        <translation>Contact:</translation>
+    </message>
+    <message>
+        <source>Telefone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>4 Últimas Solicitações</source>
+        <translation>Last 4 Requests</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Observações e Histórico do Processo </source>
+        <translation>Process Remarks and History </translation>
+    </message>
+    <message>
+        <source>Histórico Alterações Materiais</source>
+        <translation>Material Change History</translation>
+    </message>
+    <message>
+        <source>Observações Proposta</source>
+        <translation>Proposal Remarks</translation>
+    </message>
+    <message>
+        <source>Observações Fornecedor</source>
+        <translation>Supplier Remarks</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>SEQ.</source>
+        <translation>SEQ.</translation>
+    </message>
+    <message>
+        <source>COD. INTERNO</source>
+        <translation>INTERNAL CODE</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>Faturar para:</source>
+        <translation>Bill to:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E.</source>
+        <translation>CNPJ / I.E.</translation>
+    </message>
+    <message>
+        <source>Moeda:</source>
+        <translation>Currency:</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Nº</source>
+        <translation>Purchase Order No.</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation>I.E.:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>ZIP:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Prazo de Entrega:</source>
+        <translation>Delivery Term:</translation>
+    </message>
+    <message>
+        <source>Processo de Compra:</source>
+        <translation>Purchase Process:</translation>
+    </message>
+    <message>
+        <source>Condições de Pagamento:</source>
+        <translation>Payment Terms:</translation>
+    </message>
+    <message>
+        <source>Local Entrega:</source>
+        <translation>Delivery Place:</translation>
+    </message>
+    <message>
+        <source>Endereço Entrega:</source>
+        <translation>Delivery Address:</translation>
+    </message>
+    <message>
+        <source>Bairro Entrega:</source>
+        <translation>Delivery District:</translation>
+    </message>
+    <message>
+        <source>Estado Entrega:</source>
+        <translation>Delivery State:</translation>
+    </message>
+    <message>
+        <source>Município Entrega:</source>
+        <translation>Delivery City:</translation>
+    </message>
+    <message>
+        <source>Cep Entrega:</source>
+        <translation>Delivery ZIP:</translation>
+    </message>
+    <message>
+        <source>Obj. Custo:</source>
+        <translation>Cost Obj.:</translation>
+    </message>
+    <message>
+        <source>Conta Contábil:</source>
+        <translation>Ledger Account:</translation>
+    </message>
+    <message>
+        <source>Empenho:</source>
+        <translation>Commitment:</translation>
+    </message>
+    <message>
+        <source>Aprovado Eletronicamente por:</source>
+        <translation>Electronically Approved by:</translation>
+    </message>
+    <message>
+        <source>Sub Total:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <source>ICMS:</source>
+        <translation>ICMS:</translation>
+    </message>
+    <message>
+        <source>IPI:</source>
+        <translation>IPI:</translation>
+    </message>
+    <message>
+        <source>ST:</source>
+        <translation>ST:</translation>
+    </message>
+    <message>
+        <source>Descontos:</source>
+        <translation>Discounts:</translation>
+    </message>
+    <message>
+        <source>Acréscimos:</source>
+        <translation>Surcharges:</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Aprovada Eletronicamente por: </source>
+        <translation>Purchase Order Electronically Approved by: </translation>
+    </message>
+    <message>
+        <source>Comprador(a):</source>
+        <translation>Buyer:</translation>
+    </message>
+    <message>
+        <source>Gerente</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <source>LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO</source>
+        <translation>READ THE GENERAL SUPPLY CONDITIONS CAREFULLY</translation>
+    </message>
+    <message>
+        <source>Total USD:</source>
+        <translation>Total USD:</translation>
+    </message>
+    <message>
+        <source>Total GS:</source>
+        <translation>Total GS:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Data Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Dias Vencimento</source>
+        <translation>Days Until Due</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Usuário não tem Permissão para esta Empresa! - Verifique!</source>
+        <translation>User has no Permission for this Company! - Please check!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não cadastrado ou inativo no Sistema!</source>
+        <translation>Warehouse not registered or inactive in the System!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O almoxarifado %1 não pertence a empresa %2, ou não pertence ao material %3! Por favor, verifique! </source>
+        <translation>ATTENTION: Warehouse %1 does not belong to company %2, or does not belong to material %3! Please check! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Almoxarifado %1 desativado para o Material %2! Verifique o cadastro de Materiais!</source>
+        <translation>Operation not allowed! Warehouse %1 deactivated for Material %2! Check the Materials register!</translation>
+    </message>
+    <message>
+        <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
+        <translation>Material not registered for the warehouse entered or does not Exist !</translation>
+    </message>
+    <message>
+        <source>Material não Existente !</source>
+        <translation>Material does not Exist !</translation>
+    </message>
+    <message>
+        <source>Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão &quot;Solicitar Compra&quot; no cadastro de grupos de Família! !</source>
+        <translation>The logged-in user is not allowed to request the purchase of this Material. Check the &quot;Request Purchase&quot; permission in the Family groups register! !</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Material informado não possui um estoque padrão cadastrado !</source>
+        <translation>ATTENTION: The Material entered has no default stock registered !</translation>
+    </message>
+    <message>
+        <source>Material imcompatível com o tipo de solicitação!<byte value="xd"/>Para o tipo de soliticação ESTOQUE, somente serão aceitos materiais de estoque.</source>
+        <translation>Material incompatible with the request type!<byte value="xd"/>For the STOCK request type, only stock materials are accepted.</translation>
+    </message>
+    <message>
+        <source>Funcionário Inexistente !</source>
+        <translation>Employee Does Not Exist !</translation>
+    </message>
+    <message>
+        <source>Ordem de Serviço Inexistente ou Encerrada!</source>
+        <translation>Service Order Does Not Exist or Is Closed!</translation>
+    </message>
+</context>
+<context>
+    <name>Creditos</name>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Data Identificação</source>
+        <translation>Identification Date</translation>
+    </message>
+    <message>
+        <source>Identificação Crédito Fornecedor</source>
+        <translation>Supplier Credit Identification</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>Exibe detalhes do registro corrente</source>
+        <translation>Shows details of the current record</translation>
+    </message>
+    <message>
+        <source>Executar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Executa a consulta</source>
+        <translation>Runs the query</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Identificados</source>
+        <translation>Identified</translation>
+    </message>
+    <message>
+        <source>&lt; Todos &gt;</source>
+        <translation>&lt; All &gt;</translation>
+    </message>
+    <message>
+        <source>Situação: Pendente, Identificado</source>
+        <translation>Status: Pending, Identified</translation>
+    </message>
+    <message>
+        <source>Situação: Pendente</source>
+        <translation>Status: Pending</translation>
+    </message>
+    <message>
+        <source>Situação: Identificado</source>
+        <translation>Status: Identified</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Bill</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Surcharges</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Write-off Type</translation>
+    </message>
+    <message>
+        <source>Valor Pendente</source>
+        <translation>Pending Amount</translation>
+    </message>
+    <message>
+        <source>Detalhes Crédito Fornecedor</source>
+        <translation>Supplier Credit Details</translation>
+    </message>
+    <message>
+        <source>Títulos</source>
+        <translation>Bills</translation>
+    </message>
+    <message>
+        <source>&amp;Critério</source>
+        <translation>&amp;Criterion</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Bill Number</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>&amp;Baixar</source>
+        <translation>&amp;Write off</translation>
+    </message>
+    <message>
+        <source>Baixar(&amp;Detalhes)</source>
+        <translation>Write off(&amp;Details)</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !</source>
+        <translation>ATTENTION: The net Total of the bills exceeds the credit amount !</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor em Aberto</source>
+        <translation>Open Amount</translation>
+    </message>
+    <message>
+        <source>em</source>
+        <translation>as of</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Detalhes Pagamento</source>
+        <translation>Payment Details</translation>
+    </message>
+    <message>
+        <source>Período: </source>
+        <translation>Period: </translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

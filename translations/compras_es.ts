@@ -1196,6 +1196,1411 @@
         <source>Filtra os dados</source>
         <translation>Filtra los datos</translation>
     </message>
+    <message>
+        <source>Nome Arquivo</source>
+        <translation>Nombre Archivo</translation>
+    </message>
+    <message>
+        <source>Envia p/ Fornecedor</source>
+        <translation>Enviar a Proveedor</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Visualiza Anexo</source>
+        <translation>Visualiza Adjunto</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o arquivo?</source>
+        <translation>¿Desea eliminar el archivo?</translation>
+    </message>
+    <message>
+        <source>Conta contábil inexistente !</source>
+        <translation>¡Cuenta contable inexistente !</translation>
+    </message>
+    <message>
+        <source>Empenho Inexistente !</source>
+        <translation>¡Compromiso Inexistente !</translation>
+    </message>
+    <message>
+        <source>Empenho Desativado!!</source>
+        <translation>¡¡Compromiso Desactivado!!</translation>
+    </message>
+    <message>
+        <source>Código conta contábil informado não existe</source>
+        <translation>El código de cuenta contable informado no existe</translation>
+    </message>
+    <message>
+        <source>Conta contábil inválida para esta empresa</source>
+        <translation>Cuenta contable inválida para esta empresa</translation>
+    </message>
+    <message>
+        <source>Conta contábil inválida para o material informado (Material: %1).
+Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Consumo&quot; do cadastro do grupo deste material(Grupo: %2).</source>
+        <translation>Cuenta contable inválida para el material informado (Material: %1).
+Solo se permitirá el uso de las cuentas contables configuradas en la pestaña &quot;Consumo&quot; del registro del grupo de este material (Grupo: %2).</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Inexistente !</source>
+        <translation>¡Objeto de Costo Inexistente !</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não esta Ativo!!</source>
+        <translation>¡¡Objeto de Costo no está Activo!!</translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um material bloqueado !</source>
+        <translation>¡No es posible realizar esta operación con un material bloqueado !</translation>
+    </message>
+    <message>
+        <source>Material não pertence ao almoxarifado informado, verifique!</source>
+        <translation>¡El material no pertenece al almacén informado, verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Este material não possui uma unidade conversão default !</source>
+        <translation>ATENCIÓN: ¡Este material no tiene una unidad de conversión predeterminada !</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Este material não está liberado para compra.<byte value="xd"/>Por favor entre em contato com o Departamento de Compras.</source>
+        <translation>ATENCIÓN: Este material no está liberado para compra.<byte value="xd"/>Por favor póngase en contacto con el Departamento de Compras.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
+        <translation>ATENCIÓN: ¡De acuerdo con la identificación de este material, no está liberado para compra ! </translation>
+    </message>
+    <message>
+        <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</source>
+        <translation>¡No será posible comprar este material, pues su grupo está desactivado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!</source>
+        <translation>ATENCIÓN: Objeto de costo no informado para el usuario actual. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !</source>
+        <translation>ATENCIÓN: ¡El usuario actual no tiene permiso para utilizar el objeto de costo informado !</translation>
+    </message>
+    <message>
+        <source>A quantidade deve ser maior ZERO !</source>
+        <translation>¡La cantidad debe ser mayor que CERO !</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de Costo no permitido para esta Cuenta Contable! ¡Verificar Tabla de Prorrateo! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Já existem Solicitações de Compra/Ordens de Compra pendentes deste material. Realmente deseja continuar? </source>
+        <translation>Ya existen Solicitudes de Compra/Órdenes de Compra pendientes de este material. ¿Realmente desea continuar? </translation>
+    </message>
+    <message>
+        <source>Importar planilha</source>
+        <translation>Importar planilla</translation>
+    </message>
+    <message>
+        <source>Imprimir Proposta</source>
+        <translation>Imprimir Propuesta</translation>
+    </message>
+    <message>
+        <source>Imprimir a Proposta Compra</source>
+        <translation>Imprimir la Propuesta de Compra</translation>
+    </message>
+    <message>
+        <source>Enviar Proposta</source>
+        <translation>Enviar Propuesta</translation>
+    </message>
+    <message>
+        <source>Enviar por E-mail a Proposta Compra</source>
+        <translation>Enviar por E-mail la Propuesta de Compra</translation>
+    </message>
+    <message>
+        <source>Enviar Convite</source>
+        <translation>Enviar Invitación</translation>
+    </message>
+    <message>
+        <source>Enviar Convite por E-mail da Proposta Compra</source>
+        <translation>Enviar Invitación por E-mail de la Propuesta de Compra</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
+        <translation>ATENCIÓN: No existe(n) Proveedor(es) Seleccionado(s).</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Detalhes Créditos</source>
+        <translation>Detalles Créditos</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>Exibir detalhes do titulo</source>
+        <translation>Mostrar detalles del título</translation>
+    </message>
+    <message>
+        <source>&amp;Economia</source>
+        <translation>&amp;Ahorro</translation>
+    </message>
+    <message>
+        <source>Economia do Processo</source>
+        <translation>Ahorro del Proceso</translation>
+    </message>
+    <message>
+        <source>Enviar Orden(s) de Compra</source>
+        <translation>Enviar Orden(es) de Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Enviar a(s) orden(s) de compra</source>
+        <translation>Enviar la(s) orden(es) de compra</translation>
+    </message>
+    <message>
+        <source>Se&amp;lecionar Todos</source>
+        <translation>Se&amp;leccionar Todos</translation>
+    </message>
+    <message>
+        <source>Selecionar todos os fornecedores</source>
+        <translation>Seleccionar todos los proveedores</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
+        <translation>¡Es necesario informar el/los proveedor(es) a los que desea enviar la orden de compra !</translation>
+    </message>
+    <message>
+        <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
+        <translation>¿Desea enviar el E-Mail a todos los proveedores seleccionados ?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No se informó el Auto Texto del grupo Orden de Compra, pestaña Compras en los Parámetros de Materiales. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi encontrado o cadastro de Processo de Notificação. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No se encontró el registro de Proceso de Notificación. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
+        <translation>ATENCIÓN: No existen datos para el Envío del email. Por favor verifique los parámetros en el Registro de Empresa.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El Remitente no fue informado en el registro de Proceso de notificación. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No se informó el Auto Texto del grupo Orden de Compra en los Parámetros de Materiales. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Arquivo: </source>
+        <translation>Archivo: </translation>
+    </message>
+    <message>
+        <source> Processo: </source>
+        <translation> Proceso: </translation>
+    </message>
+    <message>
+        <source> Solicitação: </source>
+        <translation> Solicitud: </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo </source>
+        <translation>ATENCIÓN: Cada archivo adjunto deberá tener como máximo </translation>
+    </message>
+    <message>
+        <source> Mb.</source>
+        <translation> Mb.</translation>
+    </message>
+    <message>
+        <source>Os Arquivos abaixo não serão anexados.</source>
+        <translation>Los Archivos siguientes no serán adjuntados.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
+        <translation>ATENCIÓN: Error al generar la notificación de email. Por favor intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Valor Anterior</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>Valor Nuevo</translation>
+    </message>
+    <message>
+        <source>Histórico de Alterações Efetuadas</source>
+        <translation>Historial de Modificaciones Efectuadas</translation>
+    </message>
+    <message>
+        <source>Importar Planilha</source>
+        <translation>Importar Planilla</translation>
+    </message>
+    <message>
+        <source>Grava os valores da planilha</source>
+        <translation>Graba los valores de la planilla</translation>
+    </message>
+    <message>
+        <source>A planilha não altera nenhum valor de %1.</source>
+        <translation>La planilla no modifica ningún valor de %1.</translation>
+    </message>
+    <message>
+        <source>Valores que a planilha altera em %1:</source>
+        <translation>Valores que la planilla modifica en %1:</translation>
+    </message>
+    <message>
+        <source>Linhas não importadas:</source>
+        <translation>Líneas no importadas:</translation>
+    </message>
+    <message>
+        <source>Atual</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Planilha</source>
+        <translation>Planilla</translation>
+    </message>
+    <message>
+        <source>Total do item</source>
+        <translation>Total del ítem</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime informe de verificación</translation>
+    </message>
+    <message>
+        <source>&amp;Histórico Alterações Materiais</source>
+        <translation>&amp;Historial Modificaciones Materiales</translation>
+    </message>
+    <message>
+        <source>Observações &amp;Proposta</source>
+        <translation>Observaciones &amp;Propuesta</translation>
+    </message>
+    <message>
+        <source>Observações &amp;Fornecedor</source>
+        <translation>Observaciones P&amp;roveedor</translation>
+    </message>
+    <message>
+        <source>Observações e Histórico - </source>
+        <translation>Observaciones e Historial - </translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Factura Entrada</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Código Empresa</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Participante</source>
+        <translation>Participante</translation>
+    </message>
+    <message>
+        <source>Qtde Ajustada</source>
+        <translation>Cant. Ajustada</translation>
+    </message>
+    <message>
+        <source>Justiticativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Qtde Solicitada</source>
+        <translation>Cant. Solicitada</translation>
+    </message>
+    <message>
+        <source>Últimas Compras</source>
+        <translation>Últimas Compras</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Quantidades Ajustadas</source>
+        <translation>Cantidades Ajustadas</translation>
+    </message>
+    <message>
+        <source>Alterar Remessa</source>
+        <translation>Modificar Remesa</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Prev. Entrega</source>
+        <translation>Prev. Entrega</translation>
+    </message>
+    <message>
+        <source>Solicitante</source>
+        <translation>Solicitante</translation>
+    </message>
+    <message>
+        <source>Ordem Serviço</source>
+        <translation>Orden de Servicio</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Mês atual</source>
+        <translation>Mes actual</translation>
+    </message>
+    <message>
+        <source>Mês anterior</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Consumo Médio</source>
+        <translation>Consumo Promedio</translation>
+    </message>
+    <message>
+        <source>Solicitações Pendentes</source>
+        <translation>Solicitudes Pendientes</translation>
+    </message>
+    <message>
+        <source>Ordens Pendentes</source>
+        <translation>Órdenes Pendientes</translation>
+    </message>
+    <message>
+        <source>Preço da última compra</source>
+        <translation>Precio de la última compra</translation>
+    </message>
+    <message>
+        <source>Detalhe Solicitação de Compra</source>
+        <translation>Detalle Solicitud de Compra</translation>
+    </message>
+    <message>
+        <source>Tipo Solicitação</source>
+        <translation>Tipo Solicitud</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Anexos</source>
+        <translation>Adjuntos</translation>
+    </message>
+    <message>
+        <source>Prioridade Compra?</source>
+        <translation>¿Prioridad Compra?</translation>
+    </message>
+    <message>
+        <source>Classificação Consumo</source>
+        <translation>Clasificación Consumo</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto Costo</translation>
+    </message>
+    <message>
+        <source>Adiciona Anexo</source>
+        <translation>Añade Adjunto</translation>
+    </message>
+    <message>
+        <source>Exclui Anexo</source>
+        <translation>Borra Adjunto</translation>
+    </message>
+    <message>
+        <source>Visualizar Anexo</source>
+        <translation>Visualizar Adjunto</translation>
+    </message>
+    <message>
+        <source>Para o material informado, o tipo de Aplicação deve ser Direta.</source>
+        <translation>Para el material informado, el tipo de Aplicación debe ser Directa.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Previsão de Entrega deve ser preenchida. Por favor, verifique!</source>
+        <translation>¡Atención! La Previsión de Entrega debe ser completada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>A data de solicitação (%1)<byte value="xd"/>não pode ser maior do que a<byte value="xd"/>data prevista para entrega (%2).</source>
+        <translation>La fecha de solicitud (%1)<byte value="xd"/>no puede ser mayor que la<byte value="xd"/>fecha prevista de entrega (%2).</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Empenho !</source>
+        <translation>¡Es necesario informar el Compromiso !</translation>
+    </message>
+    <message>
+        <source>Precisa digitar Solicitante !</source>
+        <translation>¡Debe digitar el Solicitante !</translation>
+    </message>
+    <message>
+        <source>Economia: %1 sobre a maior cotação, %2 sobre a média</source>
+        <translation>Ahorro: %1 sobre la mayor cotización, %2 sobre el promedio</translation>
+    </message>
+    <message>
+        <source>, %1 sobre a última compra</source>
+        <translation>, %1 sobre la última compra</translation>
+    </message>
+    <message>
+        <source>; %1 acima do valor ideal</source>
+        <translation>; %1 por encima del valor ideal</translation>
+    </message>
+    <message>
+        <source>Consulta e Impressão de Solicitações de Compra</source>
+        <translation>Consulta e Impresión de Solicitudes de Compra</translation>
+    </message>
+    <message>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; Todas &gt;</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Selecionar tudo ...</source>
+        <translation>Seleccionar todo ...</translation>
+    </message>
+    <message>
+        <source>Ano Sol.</source>
+        <translation>Año Sol.</translation>
+    </message>
+    <message>
+        <source>Nº Sol.</source>
+        <translation>Nº Sol.</translation>
+    </message>
+    <message>
+        <source>&lt; Todos &gt;</source>
+        <translation>&lt; Todos &gt;</translation>
+    </message>
+    <message>
+        <source>Data Inicial ou Data Final não pode ser nula !</source>
+        <translation>¡La Fecha Inicial o la Fecha Final no puede ser nula !</translation>
+    </message>
+    <message>
+        <source>Data Inicial não pode ser maior que Data Final !</source>
+        <translation>¡La Fecha Inicial no puede ser mayor que la Fecha Final !</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar as solicitações !</source>
+        <translation>¡Es necesario seleccionar las solicitudes !</translation>
+    </message>
+    <message>
+        <source>Não Houve Compras no Período de %1 à %2</source>
+        <translation>No Hubo Compras en el Período del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>A planilha não é uma proposta de cotação (COTACAO.XLS) enviada por este sistema.</source>
+        <translation>La planilla no es una propuesta de cotización (COTACAO.XLS) enviada por este sistema.</translation>
+    </message>
+    <message>
+        <source>A planilha é a proposta do processo %1, não do processo %2: nada foi importado.</source>
+        <translation>La planilla es la propuesta del proceso %1, no del proceso %2: no se importó nada.</translation>
+    </message>
+    <message>
+        <source>A planilha é a proposta do fornecedor %1, não do fornecedor %2 desta coluna: nada foi importado.</source>
+        <translation>La planilla es la propuesta del proveedor %1, no del proveedor %2 de esta columna: no se importó nada.</translation>
+    </message>
+    <message>
+        <source>QTDE OFERTADA</source>
+        <translation>CANT. OFERTADA</translation>
+    </message>
+    <message>
+        <source>VALOR UNITÁRIO</source>
+        <translation>VALOR UNITARIO</translation>
+    </message>
+    <message>
+        <source>% IPI</source>
+        <translation>% IPI</translation>
+    </message>
+    <message>
+        <source>% ICMS</source>
+        <translation>% ICMS</translation>
+    </message>
+    <message>
+        <source>ICMS ST</source>
+        <translation>ICMS ST</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>MARCA</translation>
+    </message>
+    <message>
+        <source>PRAZO ENTREGA</source>
+        <translation>PLAZO ENTREGA</translation>
+    </message>
+    <message>
+        <source>Linha %1, %2: &quot;%3&quot; não é um valor válido.</source>
+        <translation>Línea %1, %2: &quot;%3&quot; no es un valor válido.</translation>
+    </message>
+    <message>
+        <source>Linha %1: o material %2 não está na cotação deste fornecedor.</source>
+        <translation>Línea %1: el material %2 no está en la cotización de este proveedor.</translation>
+    </message>
+    <message>
+        <source>Linha %1: o material %2 já foi lido na linha %3.</source>
+        <translation>Línea %1: el material %2 ya fue leído en la línea %3.</translation>
+    </message>
+    <message>
+        <source>O material %1 não está mais neste processo.</source>
+        <translation>El material %1 ya no está en este proceso.</translation>
+    </message>
+    <message>
+        <source>A cotação deste fornecedor está encerrada: desfaça o encerramento para importar a planilha.</source>
+        <translation>La cotización de este proveedor está cerrada: deshaga el cierre para importar la planilla.</translation>
+    </message>
+    <message>
+        <source>Planilhas do Excel 97-2003 (*.xls)</source>
+        <translation>Planillas de Excel 97-2003 (*.xls)</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax:</source>
+        <translation>Tel./Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E:</source>
+        <translation>CNPJ / I.E:</translation>
+    </message>
+    <message>
+        <source>Processo Compra:</source>
+        <translation>Proceso de Compra:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <source>CNPJ:</source>
+        <translation>CNPJ:</translation>
+    </message>
+    <message>
+        <source>Inscr. Estadual:</source>
+        <translation>Inscr. Estadual:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Vendedor(a):</source>
+        <translation>Vendedor(a):</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Tel.:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>e-mail:</source>
+        <translation>e-mail:</translation>
+    </message>
+    <message>
+        <source>SEQ</source>
+        <translation>SEQ</translation>
+    </message>
+    <message>
+        <source>PRODUTO</source>
+        <translation>PRODUCTO</translation>
+    </message>
+    <message>
+        <source>QTDE</source>
+        <translation>CANT.</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>CÓDIGO INTERNO</source>
+        <translation>CÓDIGO INTERNO</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL</source>
+        <translation>VALOR TOTAL</translation>
+    </message>
+    <message>
+        <source>OBSERVAÇÃO</source>
+        <translation>OBSERVACIÓN</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Cotización</translation>
+    </message>
+    <message>
+        <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
+        <translation>Solicitamos propuesta para el suministro de los materiales relacionados a continuación.</translation>
+    </message>
+    <message>
+        <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
+        <translation>Obs: Devolver su propuesta en este mismo impreso.</translation>
+    </message>
+    <message>
+        <source>Data Entrega:</source>
+        <translation>Fecha Entrega:</translation>
+    </message>
+    <message>
+        <source>Local de Entrega:</source>
+        <translation>Lugar de Entrega:</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>INTERNO</source>
+        <translation>INTERNO</translation>
+    </message>
+    <message>
+        <source>VALOR</source>
+        <translation>VALOR</translation>
+    </message>
+    <message>
+        <source>UNITÁRIO</source>
+        <translation>UNITARIO</translation>
+    </message>
+    <message>
+        <source>IMPOSTO</source>
+        <translation>IMPUESTO</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>PRAZO</source>
+        <translation>PLAZO</translation>
+    </message>
+    <message>
+        <source>ENTREGA</source>
+        <translation>ENTREGA</translation>
+    </message>
+    <message>
+        <source>Observação:</source>
+        <translation>Observación:</translation>
+    </message>
+    <message>
+        <source>OBS:</source>
+        <translation>OBS:</translation>
+    </message>
+    <message>
+        <source>Condições de Fornecimentos:</source>
+        <translation>Condiciones de Suministro:</translation>
+    </message>
+    <message>
+        <source>Pagamento:</source>
+        <translation>Pago:</translation>
+    </message>
+    <message>
+        <source>Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar</source>
+        <translation>Flete a Cargo de:      (  ) Emisor    (  ) Destinatario    (  ) A Retirar</translation>
+    </message>
+    <message>
+        <source>Entrega Local:</source>
+        <translation>Lugar de Entrega:</translation>
+    </message>
+    <message>
+        <source>Frete:</source>
+        <translation>Flete:</translation>
+    </message>
+    <message>
+        <source>Valor Total:</source>
+        <translation>Valor Total:</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega:</source>
+        <translation>Plazo de Entrega:</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>MATERIAL</source>
+        <translation>MATERIAL</translation>
+    </message>
+    <message>
+        <source>ADJUDICADO</source>
+        <translation>ADJUDICADO</translation>
+    </message>
+    <message>
+        <source>MAIOR</source>
+        <translation>MAYOR</translation>
+    </message>
+    <message>
+        <source>COTAÇÃO</source>
+        <translation>COTIZACIÓN</translation>
+    </message>
+    <message>
+        <source>MÉDIA DAS</source>
+        <translation>PROMEDIO DE</translation>
+    </message>
+    <message>
+        <source>COTAÇÕES</source>
+        <translation>COTIZACIONES</translation>
+    </message>
+    <message>
+        <source>IDEAL</source>
+        <translation>IDEAL</translation>
+    </message>
+    <message>
+        <source>ÚLTIMA</source>
+        <translation>ÚLTIMA</translation>
+    </message>
+    <message>
+        <source>COMPRA</source>
+        <translation>COMPRA</translation>
+    </message>
+    <message>
+        <source>Maior cotação</source>
+        <translation>Mayor cotización</translation>
+    </message>
+    <message>
+        <source>Média das cotações</source>
+        <translation>Promedio de las cotizaciones</translation>
+    </message>
+    <message>
+        <source>Última compra</source>
+        <translation>Última compra</translation>
+    </message>
+    <message>
+        <source>Valor ideal</source>
+        <translation>Valor ideal</translation>
+    </message>
+    <message>
+        <source>Adjudicado</source>
+        <translation>Adjudicado</translation>
+    </message>
+    <message>
+        <source>Valores na moeda da empresa</source>
+        <translation>Valores en la moneda de la empresa</translation>
+    </message>
+    <message>
+        <source>economia</source>
+        <translation>ahorro</translation>
+    </message>
+    <message>
+        <source>O processo ainda não tem vencedor.</source>
+        <translation>El proceso todavía no tiene ganador.</translation>
+    </message>
+    <message>
+        <source>Total do processo</source>
+        <translation>Total del proceso</translation>
+    </message>
+    <message>
+        <source>Solicitação de Compras</source>
+        <translation>Solicitud de Compras</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Solicitação:</source>
+        <translation>Solicitud:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Data de Necessidade:</source>
+        <translation>Fecha de Necesidad:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Solicitante:</source>
+        <translation>Solicitante:</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Família:</source>
+        <translation>Familia:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>ICMS Entrada:</source>
+        <translation>ICMS Entrada:</translation>
+    </message>
+    <message>
+        <source>IPI Entrada:</source>
+        <translation>IPI Entrada:</translation>
+    </message>
+    <message>
+        <source>ICMS Saída:</source>
+        <translation>ICMS Salida:</translation>
+    </message>
+    <message>
+        <source>IPI Saída:</source>
+        <translation>IPI Salida:</translation>
+    </message>
+    <message>
+        <source>Consumo nos últimos 6 meses</source>
+        <translation>Consumo en los últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>Média de Consumo:</source>
+        <translation>Promedio de Consumo:</translation>
+    </message>
+    <message>
+        <source>Est. Mínimo:</source>
+        <translation>Stock Mínimo:</translation>
+    </message>
+    <message>
+        <source>Qtd Estoque:</source>
+        <translation>Cant. Stock:</translation>
+    </message>
+    <message>
+        <source>Lead Time:</source>
+        <translation>Lead Time:</translation>
+    </message>
+    <message>
+        <source>3 Últimas Compras</source>
+        <translation>3 Últimas Compras</translation>
+    </message>
+    <message>
+        <source>CNPJ / CPF</source>
+        <translation>CNPJ / CPF</translation>
+    </message>
+    <message>
+        <source>Prev. Ent.</source>
+        <translation>Prev. Ent.</translation>
+    </message>
+    <message>
+        <source>Qtd. Req.</source>
+        <translation>Cant. Sol.</translation>
+    </message>
+    <message>
+        <source>Ordem Compra:</source>
+        <translation>Orden de Compra:</translation>
+    </message>
+    <message>
+        <source>Contato:</source>
+        <translation>Contacto:</translation>
+    </message>
+    <message>
+        <source>Telefone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>4 Últimas Solicitações</source>
+        <translation>4 Últimas Solicitudes</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Observações e Histórico do Processo </source>
+        <translation>Observaciones e Historial del Proceso </translation>
+    </message>
+    <message>
+        <source>Histórico Alterações Materiais</source>
+        <translation>Historial Modificaciones Materiales</translation>
+    </message>
+    <message>
+        <source>Observações Proposta</source>
+        <translation>Observaciones Propuesta</translation>
+    </message>
+    <message>
+        <source>Observações Fornecedor</source>
+        <translation>Observaciones Proveedor</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>SEQ.</source>
+        <translation>SEQ.</translation>
+    </message>
+    <message>
+        <source>COD. INTERNO</source>
+        <translation>COD. INTERNO</translation>
+    </message>
+    <message>
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <source>Faturar para:</source>
+        <translation>Facturar a:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E.</source>
+        <translation>CNPJ / I.E.</translation>
+    </message>
+    <message>
+        <source>Moeda:</source>
+        <translation>Moneda:</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Nº</source>
+        <translation>Orden de Compra Nº</translation>
+    </message>
+    <message>
+        <source>I.E.:</source>
+        <translation>I.E.:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>C.P.:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Prazo de Entrega:</source>
+        <translation>Plazo de Entrega:</translation>
+    </message>
+    <message>
+        <source>Processo de Compra:</source>
+        <translation>Proceso de Compra:</translation>
+    </message>
+    <message>
+        <source>Condições de Pagamento:</source>
+        <translation>Condiciones de Pago:</translation>
+    </message>
+    <message>
+        <source>Local Entrega:</source>
+        <translation>Lugar de Entrega:</translation>
+    </message>
+    <message>
+        <source>Endereço Entrega:</source>
+        <translation>Dirección Entrega:</translation>
+    </message>
+    <message>
+        <source>Bairro Entrega:</source>
+        <translation>Barrio Entrega:</translation>
+    </message>
+    <message>
+        <source>Estado Entrega:</source>
+        <translation>Estado Entrega:</translation>
+    </message>
+    <message>
+        <source>Município Entrega:</source>
+        <translation>Municipio Entrega:</translation>
+    </message>
+    <message>
+        <source>Cep Entrega:</source>
+        <translation>C.P. Entrega:</translation>
+    </message>
+    <message>
+        <source>Obj. Custo:</source>
+        <translation>Obj. Costo:</translation>
+    </message>
+    <message>
+        <source>Conta Contábil:</source>
+        <translation>Cuenta Contable:</translation>
+    </message>
+    <message>
+        <source>Empenho:</source>
+        <translation>Compromiso:</translation>
+    </message>
+    <message>
+        <source>Aprovado Eletronicamente por:</source>
+        <translation>Aprobado Electrónicamente por:</translation>
+    </message>
+    <message>
+        <source>Sub Total:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <source>ICMS:</source>
+        <translation>ICMS:</translation>
+    </message>
+    <message>
+        <source>IPI:</source>
+        <translation>IPI:</translation>
+    </message>
+    <message>
+        <source>ST:</source>
+        <translation>ST:</translation>
+    </message>
+    <message>
+        <source>Descontos:</source>
+        <translation>Descuentos:</translation>
+    </message>
+    <message>
+        <source>Acréscimos:</source>
+        <translation>Recargos:</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Aprovada Eletronicamente por: </source>
+        <translation>Orden de Compra Aprobada Electrónicamente por: </translation>
+    </message>
+    <message>
+        <source>Comprador(a):</source>
+        <translation>Comprador(a):</translation>
+    </message>
+    <message>
+        <source>Gerente</source>
+        <translation>Gerente</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <source>LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO</source>
+        <translation>LEER CON ATENCIÓN LAS CONDICIONES GENERALES DE SUMINISTRO</translation>
+    </message>
+    <message>
+        <source>Total USD:</source>
+        <translation>Total USD:</translation>
+    </message>
+    <message>
+        <source>Total GS:</source>
+        <translation>Total GS:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Data Vencimento</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <source>Dias Vencimento</source>
+        <translation>Días Vencimiento</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Usuário não tem Permissão para esta Empresa! - Verifique!</source>
+        <translation>¡El Usuario no tiene Permiso para esta Empresa! - ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não cadastrado ou inativo no Sistema!</source>
+        <translation>¡Almacén no registrado o inactivo en el Sistema!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O almoxarifado %1 não pertence a empresa %2, ou não pertence ao material %3! Por favor, verifique! </source>
+        <translation>ATENCIÓN: ¡El almacén %1 no pertenece a la empresa %2, o no pertenece al material %3! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Almoxarifado %1 desativado para o Material %2! Verifique o cadastro de Materiais!</source>
+        <translation>¡Operación no permitida! ¡Almacén %1 desactivado para el Material %2! ¡Verifique el registro de Materiales!</translation>
+    </message>
+    <message>
+        <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
+        <translation>¡Material no registrado para el almacén informado o no Existente !</translation>
+    </message>
+    <message>
+        <source>Material não Existente !</source>
+        <translation>¡Material no Existente !</translation>
+    </message>
+    <message>
+        <source>Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão &quot;Solicitar Compra&quot; no cadastro de grupos de Família! !</source>
+        <translation>El usuario conectado no tiene permiso para solicitar compra de este Material. ¡Verificar permiso &quot;Solicitar Compra&quot; en el registro de grupos de Familia! !</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Material informado não possui um estoque padrão cadastrado !</source>
+        <translation>ATENCIÓN: ¡El Material informado no tiene un stock predeterminado registrado !</translation>
+    </message>
+    <message>
+        <source>Material imcompatível com o tipo de solicitação!<byte value="xd"/>Para o tipo de soliticação ESTOQUE, somente serão aceitos materiais de estoque.</source>
+        <translation>¡Material incompatible con el tipo de solicitud!<byte value="xd"/>Para el tipo de solicitud STOCK, solo se aceptarán materiales de stock.</translation>
+    </message>
+    <message>
+        <source>Funcionário Inexistente !</source>
+        <translation>¡Empleado Inexistente !</translation>
+    </message>
+    <message>
+        <source>Ordem de Serviço Inexistente ou Encerrada!</source>
+        <translation>¡Orden de Servicio Inexistente o Cerrada!</translation>
+    </message>
+</context>
+<context>
+    <name>Creditos</name>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Data Identificação</source>
+        <translation>Fecha Identificación</translation>
+    </message>
+    <message>
+        <source>Identificação Crédito Fornecedor</source>
+        <translation>Identificación Crédito Proveedor</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>Exibe detalhes do registro corrente</source>
+        <translation>Muestra detalles del registro actual</translation>
+    </message>
+    <message>
+        <source>Executar</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Executa a consulta</source>
+        <translation>Ejecuta la consulta</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message>
+        <source>Identificados</source>
+        <translation>Identificados</translation>
+    </message>
+    <message>
+        <source>&lt; Todos &gt;</source>
+        <translation>&lt; Todos &gt;</translation>
+    </message>
+    <message>
+        <source>Situação: Pendente, Identificado</source>
+        <translation>Situación: Pendiente, Identificado</translation>
+    </message>
+    <message>
+        <source>Situação: Pendente</source>
+        <translation>Situación: Pendiente</translation>
+    </message>
+    <message>
+        <source>Situação: Identificado</source>
+        <translation>Situación: Identificado</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Recargos</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Tipo Baja</translation>
+    </message>
+    <message>
+        <source>Valor Pendente</source>
+        <translation>Valor Pendiente</translation>
+    </message>
+    <message>
+        <source>Detalhes Crédito Fornecedor</source>
+        <translation>Detalles Crédito Proveedor</translation>
+    </message>
+    <message>
+        <source>Títulos</source>
+        <translation>Títulos</translation>
+    </message>
+    <message>
+        <source>&amp;Critério</source>
+        <translation>&amp;Criterio</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Número Título</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>&amp;Baixar</source>
+        <translation>&amp;Dar de baja</translation>
+    </message>
+    <message>
+        <source>Baixar(&amp;Detalhes)</source>
+        <translation>Dar de baja(&amp;Detalles)</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Borra</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !</source>
+        <translation>ATENCIÓN: ¡El Total neto de los títulos supera el valor del crédito !</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor em Aberto</source>
+        <translation>Saldo Abierto</translation>
+    </message>
+    <message>
+        <source>em</source>
+        <translation>al</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Recargo</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Detalhes Pagamento</source>
+        <translation>Detalles Pago</translation>
+    </message>
+    <message>
+        <source>Período: </source>
+        <translation>Período: </translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>
