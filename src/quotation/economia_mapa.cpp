@@ -7,6 +7,12 @@
 
 void TF_CotacaoCompraDetalhe::mostraEconomia()
 {
+    // Savings exist only once winners do: a quotation still being typed asks nothing.
+    if (estado_ == Estado::Cotando) {
+        lblEconomia->clear();
+        lblEconomia->hide();
+        return;
+    }
     const ProcessoCotacao& processo = mapa_->processo();
     const std::optional<EconomiaProcesso> economia = LeEconomiaProcesso(processo.anoProcesso, processo.numeroProcesso);
     lblEconomia->setText(economia ? TextoEconomia(*economia) : QString());

@@ -11,11 +11,13 @@ WITH itens AS (
          cm.codigo_unidade_medida,
          cm.vencedor,
          cm.quantidade_compra,
-         round(cm.valor_total * kolmo_fin.valor_indice(cf.codigo_moeda, p.data_abertura), 2) AS total
-    FROM kolmo_mat.cotacao_compra_material cm
-    JOIN kolmo_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
-    JOIN kolmo_mat.cotacao_compra c ON c.id_cotacao_compra = cf.id_cotacao_compra
+         round(cm.valor_total * t.taxa, 2) AS total
+    FROM kolmo_mat.cotacao_compra c
     JOIN kolmo_mat.processo_compra p ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo
+    JOIN kolmo_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra = c.id_cotacao_compra
+    -- The currency's value once per participant, not per item (offset 0 keeps the call here).
+   CROSS JOIN LATERAL (SELECT kolmo_fin.valor_indice(cf.codigo_moeda, p.data_abertura) AS taxa OFFSET 0) t
+    JOIN kolmo_mat.cotacao_compra_material cm ON cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor
 ),
 materiais AS (
   SELECT i.ano_processo,
