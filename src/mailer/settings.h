@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings_file/settings_file.h"
+
 #include <chrono>
 #include <functional>
 #include <stdexcept>
@@ -25,12 +27,8 @@ struct Settings {
     int batchSize = 10;
 };
 
-class SettingsError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-using Environment = std::function<const char*(const char*)>;
+using SettingsError = settingsfile::SettingsError;
+using Environment = settingsfile::Environment;
 
 // Reads "key = value" lines from the file (when a path is given; "#" starts a comment line),
 // then a variable KOLMO_MAILER_<KEY> of the environment overrides each key. Keys: database,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings_file/settings_file.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -20,12 +22,8 @@ struct Settings {
     int attemptsPerMinute = 10;     // failed token or password attempts per client address
 };
 
-class SettingsError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-using Environment = std::function<const char*(const char*)>;
+using SettingsError = settingsfile::SettingsError;
+using Environment = settingsfile::Environment;
 
 // Reads "key = value" lines from the file (when a path is given; "#" starts a comment line),
 // then a variable KOLMO_PORTAL_<KEY> of the environment overrides each key. Keys: listen_address,

@@ -219,11 +219,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::SpeedButton4Click()
     objetos->paramByName(QStringLiteral("so_da_conta")).setAsFloat(contaDaSolicitacao != 0 ? 1 : 0);
     objetos->paramByName(QStringLiteral("codigo_conta_contabil")).setAsFloat(contaDaSolicitacao);
     const QVariant codigo = PesquisaPorPalavra(*objetos, 2);
-    if (codigo.isNull())
-        return;
-    editaSolicitacao();
-    campo("CODIGO_OBJETO_CUSTO_ORCAMENTO").setValue(codigo);
-    DBEdit12Exit();
+    aplicaEscolha(codigo, "CODIGO_OBJETO_CUSTO_ORCAMENTO", &TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit12Exit);
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::SpeedButton5Click()
@@ -246,11 +242,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::SpeedButton5Click()
         contas = InstrucaoCotacao(QStringLiteral("solicitacao_detalhe/pesquisa_empenho"));
     }
     const QVariant codigo = PesquisaPorPalavra(*contas, coluna);
-    if (codigo.isNull())
-        return;
-    editaSolicitacao();
-    campo("CODIGO_EMPENHO").setValue(codigo);
-    DBEdit14Exit();
+    aplicaEscolha(codigo, "CODIGO_EMPENHO", &TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit14Exit);
 }
 
 bool TF_Detalhe_Solicitacao_Compra2_Novo::haPendencias() const

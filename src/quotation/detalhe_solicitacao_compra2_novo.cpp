@@ -368,6 +368,16 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::editaSolicitacao()
         MainTable->edit();
 }
 
+void TF_Detalhe_Solicitacao_Compra2_Novo::aplicaEscolha(const QVariant& codigo, const char* nomeCampo,
+                                                        void (TF_Detalhe_Solicitacao_Compra2_Novo::*saida)())
+{
+    if (codigo.isNull())
+        return;
+    editaSolicitacao();
+    campo(nomeCampo).setValue(codigo);
+    (this->*saida)();
+}
+
 void TF_Detalhe_Solicitacao_Compra2_Novo::recusa(QWidget* caixa, const QString& mensagem, platform::MessageIcon icone)
 {
     platform::dialogs().message(mensagem, icone, {platform::Button::Ok});

@@ -139,6 +139,9 @@ private:
     bool inserindo() const;
     // Puts the request row in edit unless it is being edited.
     void editaSolicitacao();
+    // A code picked in a lookup (nothing when none was): the row in edit, the field set, and the
+    // box's leave check run as if the buyer had typed it.
+    void aplicaEscolha(const QVariant& codigo, const char* nomeCampo, void (TF_Detalhe_Solicitacao_Compra2_Novo::*saida)());
     // The box's message, the focus back in it, and the leave cancelled.
     [[noreturn]] void recusa(QWidget* caixa, const QString& mensagem, platform::MessageIcon icone = platform::MessageIcon::Error);
 

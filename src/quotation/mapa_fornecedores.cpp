@@ -121,6 +121,7 @@ void TF_CotacaoCompraDetalhe::aplicaEstado()
     }
     if (!encerrada && MainTable)
         HabilitaDesabilitaBotaoVencedor();
+    mostraEconomia();
 }
 
 void TF_CotacaoCompraDetalhe::HabilitaDesabilitaBotaoVencedor()

@@ -1,16 +1,15 @@
 #include "proposta_cotacao.h"
 
 #include "instrucoes.h"
+#include "partes_relatorio.h"
 #include "platform/db/query.h"
 #include "platform/report/box.h"
 #include "platform/report/data_text.h"
-#include "platform/report/image.h"
 #include "platform/report/label.h"
 #include "platform/report/line.h"
 #include "platform/report/pdf_export.h"
 #include "platform/report/system_data.h"
 #include "platform/report/units.h"
-#include "routines/rotinas.h"
 #include "translation.h"
 
 namespace {
@@ -89,8 +88,7 @@ RelatorioProposta::RelatorioProposta(db::Query& dados)
 void RelatorioProposta::criaCabecalho(report::Band& band)
 {
     const qreal w = pageWidth();
-    logotipo_ = &band.addImage(QImage(), QRectF(0, 0, 120, 64));
-    band.beforePrint = [this](report::Band&) { carregaLogotipo(); };
+    LogotipoDaEmpresa(band, QRectF(0, 0, 120, 64));
 
     report::DataText& empresa = campo(band, "RAZAO_SOCIAL_EMPRESA", 130, 0, w - 130);
     empresa.setBold(true);
@@ -188,25 +186,6 @@ void RelatorioProposta::criaRodapeGrupo(report::Band& band)
     band.setHeight(entrega + 2 * kLinha + 4);
 }
 
-void RelatorioProposta::criaRodapePagina(report::Band& band)
-{
-    const qreal w = pageWidth();
-    band.setHeight(20);
-    band.addLine(QLineF(0, 0, w, 0));
-    band.addLabel(QStringLiteral("KOLMO - Sistemas Corporativos"), QRectF(0, 4, 250, kLinha));
-    band.addLabel(Cotacao::tr("Emissão:"), QRectF(w - 300, 4, 50, kLinha));
-    band.addSystemData(report::SystemData::Kind::PrintDateTime, QRectF(w - 248, 4, 120, kLinha))
-        .setDisplayFormat(QStringLiteral("dd/mm/yyyy h:nn"));
-    band.addSystemData(report::SystemData::Kind::PageNumber, QRectF(w - 80, 4, 80, kLinha)).setAlignment(Qt::AlignRight | Qt::AlignTop);
-}
-
-void RelatorioProposta::carregaLogotipo()
-{
-    if (logotipoCarregado_)
-        return;
-    logotipoCarregado_ = true;
-    if (const std::optional<QImage> logotipo = LogotipoEmpresa())
-        logotipo_->setImage(*logotipo);
-}
+void RelatorioProposta::criaRodapePagina(report::Band& band) { RodapeDocumento(band, pageWidth()); }
 
 void RelatorioProposta::gravaPdf(const QString& caminho) { report::exportPdf(render(), caminho); }

@@ -5,10 +5,7 @@
 #include <memory>
 
 namespace db { class Query; }
-namespace report {
-class Band;
-class Image;
-}  // namespace report
+namespace report { class Band; }
 
 // The proposal a supplier is invited to fill in: one row per material of the process it quotes,
 // with the process, the supplier, the company and the delivery place (sql/convite/proposta.sql).
@@ -32,9 +29,4 @@ private:
     void criaDetalhe(report::Band& band);
     void criaRodapeGrupo(report::Band& band);
     void criaRodapePagina(report::Band& band);
-    // The company's logo, read the first time the header prints in this report.
-    void carregaLogotipo();
-
-    report::Image* logotipo_ = nullptr;
-    bool logotipoCarregado_ = false;
 };

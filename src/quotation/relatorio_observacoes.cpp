@@ -1,12 +1,11 @@
 #include "relatorio_observacoes.h"
 
+#include "partes_relatorio.h"
 #include "platform/db/query.h"
 #include "platform/report/data_text.h"
 #include "platform/report/group.h"
-#include "platform/report/image.h"
 #include "platform/report/label.h"
 #include "platform/report/system_data.h"
-#include "routines/rotinas.h"
 #include "translation.h"
 
 namespace {
@@ -46,14 +45,7 @@ RelatorioObservacoes::RelatorioObservacoes(db::Query& dados, const QString& proc
 void RelatorioObservacoes::criaCabecalho(report::Band& band, const QString& processoCompra, const QString& fornecedor)
 {
     const qreal w = pageWidth();
-    logotipo_ = &band.addImage(QImage(), QRectF(0, 0, 110, 50));
-    band.beforePrint = [this](report::Band&) {
-        if (logotipoCarregado_)
-            return;
-        logotipoCarregado_ = true;
-        if (const std::optional<QImage> logotipo = LogotipoEmpresa())
-            logotipo_->setImage(*logotipo);
-    };
+    LogotipoDaEmpresa(band, QRectF(0, 0, 110, 50));
     report::Label& titulo = band.addLabel(Cotacao::tr("Observações e Histórico do Processo ") + processoCompra, QRectF(120, 4, w - 120, 18));
     titulo.setBold(true);
     titulo.setFontSize(12);

@@ -3,7 +3,6 @@
 #include "platform/report/report.h"
 
 namespace db { class Query; }
-namespace report { class Image; }
 
 // "Observações e Histórico do Processo": a participant's item change log, its proposal note and
 // the supplier's note (sql/consultas/relatorio_observacoes.sql, parts 1 to 3 under their
@@ -17,7 +16,4 @@ private:
     void criaTituloParte(report::Band& band);
     void criaDetalhe(report::Band& band);
     void criaRodape(report::Band& band);
-
-    report::Image* logotipo_ = nullptr;
-    bool logotipoCarregado_ = false;
 };

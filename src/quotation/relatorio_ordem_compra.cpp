@@ -1,5 +1,7 @@
 #include "relatorio_ordem_compra.h"
 
+#include "partes_relatorio.h"
+
 #include "instrucoes.h"
 #include "platform/report/box.h"
 #include "platform/report/data_text.h"
@@ -337,17 +339,7 @@ void RelatorioOrdemCompra::criaRodapeGrupo(report::Band& band)
     };
 }
 
-void RelatorioOrdemCompra::criaRodapePagina(report::Band& band)
-{
-    const qreal w = pageWidth();
-    band.setHeight(20);
-    band.addLine(QLineF(0, 0, w, 0));
-    band.addLabel(QStringLiteral("KOLMO - Sistemas Corporativos"), QRectF(0, 4, 250, kLinha));
-    band.addLabel(Cotacao::tr("Emissão:"), QRectF(w - 300, 4, 50, kLinha));
-    band.addSystemData(report::SystemData::Kind::PrintDateTime, QRectF(w - 248, 4, 120, kLinha))
-        .setDisplayFormat(QStringLiteral("dd/mm/yyyy h:nn"));
-    band.addSystemData(report::SystemData::Kind::PageNumber, QRectF(w - 80, 4, 80, kLinha)).setAlignment(Qt::AlignRight | Qt::AlignTop);
-}
+void RelatorioOrdemCompra::criaRodapePagina(report::Band& band) { RodapeDocumento(band, pageWidth()); }
 
 void RelatorioOrdemCompra::abreDaOrdem()
 {

@@ -170,11 +170,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::b_EmpresaClick()
 {
     const auto empresas = InstrucaoCotacao(QStringLiteral("solicitacao_detalhe/pesquisa_empresa"));
     const QVariant codigo = PesquisaPorColuna(*empresas, 1);
-    if (codigo.isNull())
-        return;
-    editaSolicitacao();
-    campo("CODIGO_EMPRESA").setValue(codigo);
-    DBEdit1Exit();
+    aplicaEscolha(codigo, "CODIGO_EMPRESA", &TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit1Exit);
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::B_AlmoxarifadoClick()
@@ -183,11 +179,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::B_AlmoxarifadoClick()
     almoxarifados->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(campo("CODIGO_EMPRESA").asFloat());
     almoxarifados->paramByName(QStringLiteral("codigo_material")).setAsFloat(campo("CODIGO_MATERIAL").asFloat());
     const QVariant codigo = PesquisaPorColuna(*almoxarifados, 2);
-    if (codigo.isNull())
-        return;
-    editaSolicitacao();
-    campo("CODIGO_ALMOXARIFADO").setValue(codigo);
-    DBEdit13Exit();
+    aplicaEscolha(codigo, "CODIGO_ALMOXARIFADO", &TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit13Exit);
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::SpeedButton6Click()
@@ -198,31 +190,19 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::SpeedButton6Click()
     materiais->paramByName(QStringLiteral("codigo_almoxarifado")).setAsFloat(campo("CODIGO_ALMOXARIFADO").asFloat());
     materiais->paramByName(QStringLiteral("codigo_material")).setAsFloat(0);
     const QVariant codigo = PesquisaPorColuna(*materiais, 1);
-    if (codigo.isNull())
-        return;
-    editaSolicitacao();
-    campo("CODIGO_MATERIAL").setValue(codigo);
-    DBEdit2Exit();
+    aplicaEscolha(codigo, "CODIGO_MATERIAL", &TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit2Exit);
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::b_usuarioClick()
 {
     const auto funcionarios = InstrucaoCotacao(QStringLiteral("solicitacao_detalhe/pesquisa_funcionario"));
     const QVariant codigo = PesquisaPorPalavra(*funcionarios, 2);
-    if (codigo.isNull())
-        return;
-    editaSolicitacao();
-    campo("CODIGO_FUNCIONARIO").setValue(codigo);
-    DBEdit11Exit();
+    aplicaEscolha(codigo, "CODIGO_FUNCIONARIO", &TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit11Exit);
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::btnOrdemServicoClick()
 {
     const auto ordens = InstrucaoCotacao(QStringLiteral("solicitacao_detalhe/pesquisa_ordem_servico"));
     const QVariant codigo = PesquisaPorColuna(*ordens, 1);
-    if (codigo.isNull())
-        return;
-    editaSolicitacao();
-    campo("SEQUENCIAL_ORDEM_SERVICO").setValue(codigo);
-    edtOrdemServicoExit();
+    aplicaEscolha(codigo, "SEQUENCIAL_ORDEM_SERVICO", &TF_Detalhe_Solicitacao_Compra2_Novo::edtOrdemServicoExit);
 }
