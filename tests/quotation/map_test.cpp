@@ -255,7 +255,7 @@ TEST_F(MapTerms, TypedPriceReachesTheItemRowAndTheIdealValue)
         EXPECT_EQ(scalar("select cast(valor_total as text) || ' ' || cast(valor_unitario as text) from kolmo_mat.cotacao_compra_material"
                          " where id_cotacao_compra_fornecedor = 12 and codigo_material = 100")
                       .toString(),
-                  QString("90 4.5"));
+                  QString("90.00000000 4.5")) << "the total by the server's rule, to 8 places";
         ASSERT_TRUE(mapa.Q_Material.locate({"codigo_material"}, {100}));
         EXPECT_DOUBLE_EQ(mapa.Q_Material.fieldByName("menor_valor").asFloat(), 90.0);
         EXPECT_EQ(mapa.grdValorIdeal->footerText(0), QString("290,00")) << "90 for PARAFUSO plus 200 for FARINHA";

@@ -8,7 +8,10 @@
 -- valor_imposto, percentual_icms, tipo_imposto ('%' or '$'), valor_total, prazo_entrega, marca,
 -- valor_acrescimo, valor_desconto and valor_icms_st ("novo" takes its unit from
 -- p_codigo_unidade_medida, the purchase unit of the row), and "limpa_justificativa": true when
--- the offered quantity now equals the requested one and its justification is cleared.
+-- the offered quantity now equals the requested one and its justification is cleared. The
+-- item total is computed here from the typed values (pkg_cotacao_compra_material__valor_total_item)
+-- and the participant's from its items (pkg_cotacao_compra_fornecedor__valor_total), as the
+-- supplier portal computes them: "novo"'s valor_total is not stored.
 --
 -- An item whose stored values are no longer those the screen read was changed by somebody else
 -- (another buyer, the supplier in the portal): the whole row is refused (REGISTRO_ALTERADO) and
@@ -59,7 +62,14 @@ BEGIN
            valor_imposto         = (v_novo ->> 'valor_imposto')::numeric,
            percentual_icms       = (v_novo ->> 'percentual_icms')::numeric,
            tipo_imposto          = CASE v_novo ->> 'tipo_imposto' WHEN '%' THEN 'P' ELSE 'V' END,
-           valor_total           = (v_novo ->> 'valor_total')::numeric,
+           -- The item total by the one rule the portal uses too, in exact decimals (the
+           -- client's figure is only shown).
+           valor_total           = kolmo_mat.pkg_cotacao_compra_material__valor_total_item(
+                                     CASE v_novo ->> 'tipo_imposto' WHEN '%' THEN 'P' ELSE 'V' END,
+                                     (v_novo ->> 'valor_unitario')::numeric, (v_novo ->> 'quantidade_compra')::numeric,
+                                     (v_novo ->> 'valor_imposto')::numeric, (v_novo ->> 'percentual_icms')::numeric,
+                                     (v_novo ->> 'valor_icms_st')::numeric, (v_novo ->> 'valor_desconto')::numeric,
+                                     (v_novo ->> 'valor_acrescimo')::numeric),
            prazo_entrega         = (v_novo ->> 'prazo_entrega')::numeric,
            marca                 = v_novo ->> 'marca',
            valor_acrescimo       = (v_novo ->> 'valor_acrescimo')::numeric,
@@ -92,18 +102,8 @@ BEGIN
 
   RETURN QUERY
   UPDATE kolmo_mat.cotacao_compra_fornecedor cf
-     SET valor_total = round(cf.valor_frete + t.itens
-                             + CASE WHEN cf.acrescimo = 0 THEN 0
-                                    WHEN cf.tipo_acrescimo = 'P' THEN cf.acrescimo / 100 * t.itens
-                                    ELSE cf.acrescimo END
-                             - CASE WHEN cf.desconto = 0 THEN 0
-                                    WHEN cf.tipo_desconto = 'P' THEN cf.desconto / 100 * t.itens
-                                    ELSE cf.desconto END, 8)
-    FROM (SELECT cm.id_cotacao_compra_fornecedor id, coalesce(sum(cm.valor_total), 0) itens
-            FROM kolmo_mat.cotacao_compra_material cm
-           WHERE cm.id_cotacao_compra_fornecedor = ANY (v_ids)
-           GROUP BY cm.id_cotacao_compra_fornecedor) t
-   WHERE cf.id_cotacao_compra_fornecedor = t.id
+     SET valor_total = kolmo_mat.pkg_cotacao_compra_fornecedor__valor_total(cf.id_cotacao_compra_fornecedor)
+   WHERE cf.id_cotacao_compra_fornecedor = ANY (v_ids)
   RETURNING cf.id_cotacao_compra_fornecedor, cf.valor_total;
 END;
 $$;
