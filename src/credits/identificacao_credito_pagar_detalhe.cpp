@@ -275,12 +275,10 @@ void TF_IdentificacaoCreditoPagarDetalhe::limpaPesquisa()
 void TF_IdentificacaoCreditoPagarDetalhe::b_titulosClick()
 {
     const auto consulta = InstrucaoCredito(QStringLiteral("pesquisa_titulos"));
-    db::Query& pesquisa = F_PesquisaGlobal2->Query;
-    pesquisa.setSql(consulta->sql());
     for (const char* campo : {"codigo_fornecedor", "codigo_indice", "codigo_empresa"})
-        pesquisa.paramByName(QLatin1String(campo)).setAsFloat(credito_.fieldByName(QLatin1String(campo)).asFloat());
+        consulta->paramByName(QLatin1String(campo)).setAsFloat(credito_.fieldByName(QLatin1String(campo)).asFloat());
     // "Chave", "Número Título" and "Código Barras" return the key, the number and the bank number.
-    const QVariant escolhido = F_PesquisaGlobal2->Open(consulta->sqlText(), ComboBox1->currentIndex() + 1, 1, 1, pgWordSearch);
+    const QVariant escolhido = PesquisaComParametros(*consulta, ComboBox1->currentIndex() + 1);
     const QSignalBlocker semPagamento(edPesquisa);
     edPesquisa->setText(escolhido.isNull() ? QString() : escolhido.toString());
     b_baixar->setEnabled(!edPesquisa->text().isEmpty());

@@ -1,5 +1,6 @@
 #include "pesquisa_global2.h"
 
+#include "platform/db/query.h"
 #include "platform/gui/action_guard.h"
 #include "translation.h"
 
@@ -33,4 +34,13 @@ void TF_PesquisaGlobal2::FormShow()
 {
     if (!Panel1->isHidden())
         Word_Search->setFocus();
+}
+
+QVariant PesquisaComParametros(db::Query& consulta, int ResultField, int DefaultField, int DefaultOperator)
+{
+    db::Query& pesquisa = F_PesquisaGlobal2->Query;
+    pesquisa.setSql(consulta.sql());
+    for (const db::Param& parametro : consulta.params())
+        pesquisa.paramByName(parametro.name()).assign(parametro);
+    return F_PesquisaGlobal2->Open(consulta.sql().join(QLatin1Char('\n')), ResultField, DefaultField, DefaultOperator, pgWordSearch);
 }

@@ -26,3 +26,10 @@ protected:
 };
 
 extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
+
+namespace db { class Query; }
+
+// F_PesquisaGlobal2 over a statement whose parameters the caller bound on `consulta`: they are
+// copied to the lookup's own query, which keeps them when the lookup wraps the statement. The
+// column ResultField of the picked row, NULL when none.
+QVariant PesquisaComParametros(db::Query& consulta, int ResultField, int DefaultField = 1, int DefaultOperator = 1);

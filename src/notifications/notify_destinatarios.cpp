@@ -14,18 +14,6 @@ namespace {
 const QString kSelecionado = QStringLiteral("SELECIONADO");
 const QString kEmail = QStringLiteral("EMAIL");
 
-// The lookup opens a statement's text: its parameters are bound on the lookup's own query first,
-// which keeps them when the lookup wraps the statement (same names). Returns the column
-// resultField (1-based) of the row picked, NULL when none; the search starts on column
-// defaultField with the operator defaultOperator.
-QVariant escolheNaPesquisa(db::Query& consulta, int resultField, int defaultField, int defaultOperator)
-{
-    db::Query& pesquisa = F_PesquisaGlobal2->Query;
-    pesquisa.setSql(consulta.sql());
-    for (const db::Param& parametro : consulta.params())
-        pesquisa.paramByName(parametro.name()).assign(parametro);
-    return F_PesquisaGlobal2->Open(consulta.sql().join(QLatin1Char('\n')), resultField, defaultField, defaultOperator, pgWordSearch);
-}
 
 // The position of "Finalizado" among the lookup's operators.
 constexpr int kFinalizado = 3;
@@ -82,7 +70,7 @@ void TF_Notify::btnAdicionarEmailClick()
     outros->paramByName(QStringLiteral("codigo_entidade")).setValue(Q_Destinatarios.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
     outros->paramByName(QStringLiteral("tipo_excluido"))
         .setAsString(idProcesso_ == 1 || idProcesso_ == 2 ? TipoEmailDoProcesso(idProcesso_) : QStringLiteral("TODOS"));
-    const QVariant escolhido = escolheNaPesquisa(*outros, 1, 2, kFinalizado);
+    const QVariant escolhido = PesquisaComParametros(*outros, 1, 2, kFinalizado);
     if (escolhido.isNull())
         return;
     db::Field& email = Q_Destinatarios.fieldByName(kEmail);
@@ -96,7 +84,7 @@ void TF_Notify::btnSelecionarAssuntoClick()
 {
     const auto modelos = InstrucaoNotificacao(QStringLiteral("auto_textos"));
     modelos->paramByName(QStringLiteral("id_processo_notificacao")).setAsInteger(idProcesso_);
-    const QVariant escolhido = escolheNaPesquisa(*modelos, 1, 2, kContendo);
+    const QVariant escolhido = PesquisaComParametros(*modelos, 1, 2, kContendo);
     if (escolhido.isNull())
         return;
     const auto modelo = InstrucaoNotificacao(QStringLiteral("auto_texto"));

@@ -1,17 +1,16 @@
 #include "pesquisa_solicitacao.h"
 
 #include "framework/pesquisa_global.h"
-#include "framework/pesquisa_global2.h"
 
 namespace {
 
 // The parameters are bound on the lookup's own query, which keeps them when the lookup wraps
 // the statement (the wrapped text uses the same names).
-void copiaParametros(db::Query& origem, db::Query& destino, const QString& excluido = {})
+void copiaParametros(db::Query& origem, db::Query& destino, const QString& excluido)
 {
     destino.setSql(origem.sql());
     for (const db::Param& parametro : origem.params())
-        if (excluido.isEmpty() || parametro.name().compare(excluido, Qt::CaseInsensitive) != 0)
+        if (parametro.name().compare(excluido, Qt::CaseInsensitive) != 0)
             destino.paramByName(parametro.name()).assign(parametro);
 }
 
@@ -23,10 +22,4 @@ QVariant PesquisaPorPalavra(db::Query& consulta, int coluna)
     F_PesquisaGlobal->ResultField = coluna;
     F_PesquisaGlobal->WordSearch = true;
     return F_PesquisaGlobal->Open();
-}
-
-QVariant PesquisaPorColuna(db::Query& consulta, int coluna)
-{
-    copiaParametros(consulta, F_PesquisaGlobal2->Query);
-    return F_PesquisaGlobal2->Open(consulta.sql().join(QLatin1Char('\n')), coluna, 1, 1, pgWordSearch);
 }

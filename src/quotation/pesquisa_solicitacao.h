@@ -4,10 +4,7 @@
 
 namespace db { class Query; }
 
-// The lookups of the request screens over a fixed statement whose parameters the caller bound;
-// the column `coluna` (1-based) of the row picked, NULL when none.
-
-// Lookup dialog 1: the search word goes to the statement's :wordsearch.
+// The word lookup of the request screens over a fixed statement whose parameters the caller
+// bound (the search word goes to the statement's :wordsearch); the column `coluna` (1-based) of
+// the row picked, NULL when none. The free search on any column is PesquisaComParametros.
 QVariant PesquisaPorPalavra(db::Query& consulta, int coluna);
-// Lookup dialog 2: a free search on any column of the statement.
-QVariant PesquisaPorColuna(db::Query& consulta, int coluna);

@@ -11,23 +11,6 @@
 #include "platform/gui/dialog_service.h"
 #include "translation.h"
 
-namespace {
-
-// Lists a statement's rows in the lookup for the user to pick one; returns the column
-// resultField (1-based) of the pick, NULL when none. The lookup opens a statement's text: its
-// parameters are bound on the lookup's own query first, which keeps their values when the
-// lookup wraps the statement, since the wrapped text uses the same names.
-QVariant escolheNaPesquisa(db::Query& consulta, int resultField)
-{
-    db::Query& pesquisa = F_PesquisaGlobal2->Query;
-    pesquisa.setSql(consulta.sql());
-    for (const db::Param& parametro : consulta.params())
-        pesquisa.paramByName(parametro.name()).assign(parametro);
-    return F_PesquisaGlobal2->Open(consulta.sql().join(QLatin1Char('\n')), resultField, 1, 1, pgWordSearch);
-}
-
-}  // namespace
-
 void TF_CotacaoCompraDetalhe::IncluiSolicitacao()
 {
     gravaProcesso(true);
@@ -59,7 +42,7 @@ void TF_CotacaoCompraDetalhe::ExcluiSolicitacao()
     doMaterial->paramByName(QStringLiteral("numero_processo")).setAsFloat(processo.numeroProcesso);
     doMaterial->open();
     if (doMaterial->recordCount() > 1) {
-        const QStringList escolhida = escolheNaPesquisa(*doMaterial, 1).toString().split(QLatin1Char('/'));
+        const QStringList escolhida = PesquisaComParametros(*doMaterial, 1).toString().split(QLatin1Char('/'));
         if (escolhida.size() != 2)
             return;
         ano.setAsFloat(escolhida[0].toDouble());

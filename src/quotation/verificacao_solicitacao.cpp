@@ -1,5 +1,6 @@
 // The request detail's boxes checked as they are left, and the lookups that fill them.
 #include "detalhe_solicitacao_compra2_novo.h"
+#include "framework/pesquisa_global2.h"
 #include "instrucoes.h"
 #include "pesquisa_solicitacao.h"
 #include "platform/db/query.h"
@@ -169,7 +170,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::edtOrdemServicoExit()
 void TF_Detalhe_Solicitacao_Compra2_Novo::b_EmpresaClick()
 {
     const auto empresas = InstrucaoCotacao(QStringLiteral("solicitacao_detalhe/pesquisa_empresa"));
-    const QVariant codigo = PesquisaPorColuna(*empresas, 1);
+    const QVariant codigo = PesquisaComParametros(*empresas, 1);
     aplicaEscolha(codigo, "CODIGO_EMPRESA", &TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit1Exit);
 }
 
@@ -178,7 +179,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::B_AlmoxarifadoClick()
     const auto almoxarifados = InstrucaoCotacao(QStringLiteral("solicitacao_detalhe/pesquisa_almoxarifado"));
     almoxarifados->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(campo("CODIGO_EMPRESA").asFloat());
     almoxarifados->paramByName(QStringLiteral("codigo_material")).setAsFloat(campo("CODIGO_MATERIAL").asFloat());
-    const QVariant codigo = PesquisaPorColuna(*almoxarifados, 2);
+    const QVariant codigo = PesquisaComParametros(*almoxarifados, 2);
     aplicaEscolha(codigo, "CODIGO_ALMOXARIFADO", &TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit13Exit);
 }
 
@@ -189,7 +190,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::SpeedButton6Click()
     materiais->paramByName(QStringLiteral("tipo")).setAsFloat(campo("TIPO").asFloat());
     materiais->paramByName(QStringLiteral("codigo_almoxarifado")).setAsFloat(campo("CODIGO_ALMOXARIFADO").asFloat());
     materiais->paramByName(QStringLiteral("codigo_material")).setAsFloat(0);
-    const QVariant codigo = PesquisaPorColuna(*materiais, 1);
+    const QVariant codigo = PesquisaComParametros(*materiais, 1);
     aplicaEscolha(codigo, "CODIGO_MATERIAL", &TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit2Exit);
 }
 
@@ -203,6 +204,6 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::b_usuarioClick()
 void TF_Detalhe_Solicitacao_Compra2_Novo::btnOrdemServicoClick()
 {
     const auto ordens = InstrucaoCotacao(QStringLiteral("solicitacao_detalhe/pesquisa_ordem_servico"));
-    const QVariant codigo = PesquisaPorColuna(*ordens, 1);
+    const QVariant codigo = PesquisaComParametros(*ordens, 1);
     aplicaEscolha(codigo, "SEQUENCIAL_ORDEM_SERVICO", &TF_Detalhe_Solicitacao_Compra2_Novo::edtOrdemServicoExit);
 }
