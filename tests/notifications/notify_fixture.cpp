@@ -33,14 +33,6 @@ void NotifyTest::TearDown()
     DatabaseTest::TearDown();
 }
 
-QString NotifyTest::arquivo(const QString& nome, const QByteArray& conteudo)
-{
-    QFile f(pasta.filePath(nome));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(conteudo);
-    return f.fileName();
-}
-
 ListaEntidades NotifyTest::convidados()
 {
     TEntidade alfa(10);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "arquivos_teste.h"
 #include "framework/pesquisa_global2.h"
 #include "notifications/notificacoes.h"
 #include "scripted_dialogs.h"
 #include "test_database.h"
 
-#include <QTemporaryDir>
 #include <memory>
 
 class TF_Notify;
@@ -26,7 +26,7 @@ protected:
     void TearDown() override;
 
     // A file of the test's folder with the given content; its path.
-    QString arquivo(const QString& nome, const QByteArray& conteudo);
+    QString arquivo(const QString& nome, const QByteArray& conteudo) { return pasta.arquivo(nome, conteudo); }
     // The recipients of an invitation: entities 10 and 11, each with its tags.
     static ListaEntidades convidados();
     // A dialog prepared for process 2 and the given entities, shown.
@@ -36,5 +36,5 @@ protected:
 
     testsupport::ScriptedDialogs dialogs;
     TF_PesquisaGlobal2 pesquisa;
-    QTemporaryDir pasta;
+    testsupport::PastaDeArquivos pasta;
 };

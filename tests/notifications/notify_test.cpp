@@ -146,8 +146,7 @@ TEST_F(NotifyDialog, AChosenTemplateGivesTheSubjectAndAddsItsMessage)
 TEST_F(NotifyDialog, AFileIsAttachedOnceListedWithItsSizeOpenedAndRemoved)
 {
     const QString caminho = arquivo(QStringLiteral("proposta.pdf"), QByteArray(1536, 'p'));
-    QStringList abertos;
-    const platform::FileOpener anterior = platform::setFileOpener([&](const QString& c) { abertos << c; return true; });
+    const testsupport::ArquivosAbertos aberturas;
     const auto d = dialogo();
     dialogs.expectFileName(caminho);
     d->btnAnexarArquivo->click();
@@ -161,11 +160,11 @@ TEST_F(NotifyDialog, AFileIsAttachedOnceListedWithItsSizeOpenedAndRemoved)
 
     d->lvAnexos->setCurrentItem(d->lvAnexos->topLevelItem(0));
     emit d->lvAnexos->itemDoubleClicked(d->lvAnexos->topLevelItem(0), 0);
-    EXPECT_EQ(abertos, QStringList{caminho});
+    ASSERT_EQ(aberturas.lista.size(), 1);
+    EXPECT_EQ(aberturas.lista[0].first, caminho);
     d->btnRemoverAnexo->click();
     EXPECT_EQ(d->lvAnexos->topLevelItemCount(), 0);
     EXPECT_TRUE(d->anexos().isEmpty());
-    platform::setFileOpener(anterior);
 }
 
 // Subject and message filled per recipient, the files for everyone and for the entity, its row

@@ -1,3 +1,4 @@
+#include "arquivos_teste.h"
 #include "demo_fixture.h"
 #include "platform/gui/shell.h"
 #include "platform/widgets/db_text.h"
@@ -27,27 +28,9 @@ protected:
                               " join kolmo_mat.cotacao_compra c using (id_cotacao_compra)"
                               " where c.ano_processo = 2026 and c.numero_processo = 2 and cf.ordem = 3")
                            .toString();
-        anterior_ = platform::setFileOpener([this](const QString& caminho) {
-            QFile arquivo(caminho);
-            EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
-            abertos.append({caminho, arquivo.readAll()});
-            return true;
-        });
     }
 
-    void TearDown() override
-    {
-        platform::setFileOpener(std::move(anterior_));
-        DemoTest::TearDown();
-    }
-
-    QString arquivo(const QString& nome, const QByteArray& conteudo)
-    {
-        QFile f(origem.filePath(nome));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(conteudo);
-        return f.fileName();
-    }
+    QString arquivo(const QString& nome, const QByteArray& conteudo) { return origem.arquivo(nome, conteudo); }
 
     QVariant guardado(const char* coluna)
     {
@@ -61,11 +44,9 @@ protected:
     }
 
     QString participante;
-    QTemporaryDir origem;
-    QList<std::pair<QString, QByteArray>> abertos;
-
-private:
-    platform::FileOpener anterior_;
+    testsupport::PastaDeArquivos origem;
+    testsupport::ArquivosAbertos shell_;
+    QList<std::pair<QString, QByteArray>>& abertos = shell_.lista;
 };
 
 const QByteArray kConteudo("%PDF-1.4\0\x01\xff proposta", 22);
@@ -105,7 +86,7 @@ TEST_F(MapAttachment, AFileGoneBeforeConfirmingIsNotFound)
 {
     abreMapa(2, [&](TF_CotacaoCompraDetalhe& mapa) {
         ColunaFornecedor& c = *mapa.coluna(3);
-        dialogs.expectFileName(origem.filePath(QStringLiteral("apagado.pdf")));
+        dialogs.expectFileName(origem.caminho(QStringLiteral("apagado.pdf")));
         dialogs.expectMessage(QStringLiteral("O arquivo não foi encontrado!"), MessageIcon::Error);
         c.btnAdicDocumento->click();
         EXPECT_EQ(c.txtAnexo->text(), QString("Nenhum"));

@@ -1,6 +1,7 @@
 // The purchase-request detail on the demo data: a new request, its modes, the checks made when
 // the material is left and when the row is posted, the consumption classification, the stock
 // panel and the attachments.
+#include "arquivos_teste.h"
 #include "demo_fixture.h"
 #include "framework/pesquisa_global.h"
 #include "framework/pesquisa_global2.h"
@@ -682,33 +683,10 @@ TEST_F(RequestStockPanel, ThePendingButtonListsThePendingRequestsOfTheMaterial)
 // Attachments of request 500; the shell records the files it is asked to open.
 class RequestAttachments : public RequestDetail {
 protected:
-    void SetUp() override
-    {
-        RequestDetail::SetUp();
-        anterior_ = platform::setFileOpener([this](const QString& caminho) {
-            QFile arquivo(caminho);
-            EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
-            abertos.append({caminho, arquivo.readAll()});
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        platform::setFileOpener(std::move(anterior_));
-        RequestDetail::TearDown();
-    }
-    QString arquivo(const QString& nome, const QByteArray& conteudo)
-    {
-        QFile f(origem.filePath(nome));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(conteudo);
-        return f.fileName();
-    }
-    QTemporaryDir origem;
-    QList<std::pair<QString, QByteArray>> abertos;
-
-private:
-    platform::FileOpener anterior_;
+    QString arquivo(const QString& nome, const QByteArray& conteudo) { return origem.arquivo(nome, conteudo); }
+    testsupport::PastaDeArquivos origem;
+    testsupport::ArquivosAbertos shell_;
+    QList<std::pair<QString, QByteArray>>& abertos = shell_.lista;
 };
 
 const QByteArray kConteudo("%PDF-1.4\0\x01\xff anexo", 17);
