@@ -2,7 +2,6 @@
 
 #include "notifications/notify.h"
 
-#include <QFile>
 
 void NotifyTest::SetUp()
 {
