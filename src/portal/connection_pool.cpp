@@ -55,17 +55,26 @@ ConnectionPool::ConnectionPool(std::string conninfo, int size)
 
 ConnectionPool::Lease ConnectionPool::borrow()
 {
+    std::unique_ptr<PgConnection> connection;
     std::unique_lock lock(mutex_);
-    available_.wait(lock, [this] { return !idle_.empty() || unopened_ > 0; });
-    if (!idle_.empty()) {
-        auto connection = std::move(idle_.back());
-        idle_.pop_back();
-        if (!connection->broken())
-            return Lease(*this, std::move(connection));
-        ++unopened_;
+    if (waiting_.empty() && (!idle_.empty() || unopened_ > 0)) {
+        if (!idle_.empty()) {
+            connection = std::move(idle_.back());
+            idle_.pop_back();
+        } else {
+            --unopened_;
+        }
+    } else {
+        // First come, first served: a session given back goes to the longest waiting request.
+        Waiter waiter;
+        waiting_.push_back(&waiter);
+        waiter.handedOver.wait(lock, [&waiter] { return waiter.ready; });
+        connection = std::move(waiter.connection);
     }
-    --unopened_;
     lock.unlock();
+    if (connection && !connection->broken())
+        return Lease(*this, std::move(connection));
+    connection.reset();
     try {
         return Lease(*this, std::make_unique<PgConnection>(conninfo_));
     } catch (...) {
@@ -76,14 +85,24 @@ ConnectionPool::Lease ConnectionPool::borrow()
 
 void ConnectionPool::giveBack(std::unique_ptr<PgConnection> connection)
 {
-    {
-        std::lock_guard lock(mutex_);
-        if (connection)
-            idle_.push_back(std::move(connection));
-        else
-            ++unopened_;
+    std::lock_guard lock(mutex_);
+    if (!waiting_.empty()) {
+        Waiter* next = waiting_.front();
+        waiting_.pop_front();
+        next->connection = std::move(connection);  // none: the waiter opens one in this slot
+        next->ready = true;
+        next->handedOver.notify_one();
+    } else if (connection) {
+        idle_.push_back(std::move(connection));
+    } else {
+        ++unopened_;
     }
-    available_.notify_one();
+}
+
+std::size_t ConnectionPool::waiting()
+{
+    std::lock_guard lock(mutex_);
+    return waiting_.size();
 }
 
 std::string cell(const PGresult* result, int row, int column)

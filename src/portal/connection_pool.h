@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,8 +48,9 @@ private:
     PGconn* connection_;
 };
 
-// A fixed number of sessions that the request threads borrow one at a time; a broken session is
-// opened again when it is next borrowed.
+// A fixed number of sessions that the request threads borrow one at a time, in the order they
+// asked (so no request waits behind later ones); a broken session is opened again when it is
+// next borrowed.
 class ConnectionPool {
 public:
     ConnectionPool(std::string conninfo, int size);
@@ -68,14 +70,23 @@ public:
     };
 
     Lease borrow();
+    // Requests waiting for a session now.
+    std::size_t waiting();
 
 private:
     void giveBack(std::unique_ptr<PgConnection> connection);
 
+    // A request waiting for a session; giveBack hands it one (or an unopened slot) directly.
+    struct Waiter {
+        std::condition_variable handedOver;
+        std::unique_ptr<PgConnection> connection;
+        bool ready = false;
+    };
+
     std::string conninfo_;
     std::mutex mutex_;
-    std::condition_variable available_;
     std::vector<std::unique_ptr<PgConnection>> idle_;
+    std::deque<Waiter*> waiting_;
     int unopened_;
 };
 

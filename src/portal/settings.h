@@ -2,11 +2,17 @@
 
 #include "settings_file/settings_file.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace portal {
+
+// The usual size of a pool of database sessions: more sessions than the processors can run only
+// make the saves wait for each other's locks and for the scheduler.
+inline int twiceTheCores() { return 2 * static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 // How the portal listens, reaches the database and guards its token address.
 struct Settings {
@@ -17,7 +23,7 @@ struct Settings {
     std::string password;           // never logged
     std::string tokenSecret;        // key of the tokens' stored hashes and of the forms' CSRF fields; never logged
     int tokenDays = 30;             // a token's longest life
-    int connections = 8;            // database sessions shared by the requests
+    int connections = twiceTheCores();  // database sessions shared by the requests
     int threads = 64;               // requests served at once
     int attemptsPerMinute = 10;     // failed token or password attempts per client address
 };

@@ -1,5 +1,6 @@
 add_test_program(portal_tests
   browser_test.cpp
+  connection_pool_test.cpp
   form_values_test.cpp
   link_test.cpp
   portal_fixture.cpp
