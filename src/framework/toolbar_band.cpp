@@ -1,4 +1,5 @@
 #include "toolbar_band.h"
+#include "platform/gui/standard_icon.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -62,7 +63,7 @@ QToolButton* ToolbarBand::makeSpeedButton(const QString& name, QStyle::StandardP
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
     if (glyph != QStyle::SP_CustomBase)
-        button->setIcon(style()->standardIcon(glyph));
+        button->setIcon(platform::standardIcon(glyph));
     button->setToolButtonStyle(style_ == Style::GlyphAbove ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
     return button;
 }

@@ -1,4 +1,5 @@
 #include "erro.h"
+#include "platform/gui/standard_icon.h"
 
 #include "processar_contabilizacao_inconsistencia.h"
 #include "platform/db/query.h"
@@ -53,7 +54,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
+    Image1->setPixmap(platform::standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
     Image1->setAlignment(Qt::AlignTop);
 
     Memo1 = new QPlainTextEdit(this);

@@ -1,6 +1,7 @@
 // The request detail's stock and consumption panel and its attachments: files kept in the
 // database with their names, opened from a copy in the program's own temporary folder.
 #include "detalhe_solicitacao_compra2_novo.h"
+#include "platform/gui/standard_icon.h"
 #include "instrucoes.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -64,7 +65,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::constroiAnexos()
     const auto botao = [&](const char* nome, QStyle::StandardPixmap figura) {
         auto* b = new QToolButton(TabAnexos);
         b->setObjectName(QLatin1String(nome));
-        b->setIcon(style()->standardIcon(figura));
+        b->setIcon(platform::standardIcon(figura));
         barra->addWidget(b);
         return b;
     };

@@ -1,4 +1,5 @@
 #include "coluna_fornecedor.h"
+#include "platform/gui/standard_icon.h"
 
 #include "cotacao_compra_detalhe.h"
 #include "instrucoes.h"
@@ -132,7 +133,7 @@ QWidget* ColunaFornecedor::criaCabecalho()
     pnlBotoesFornecedor->setFixedWidth(32 * 3);
     btnExcluiFornecedor = botao(pnlBotoesFornecedor, QStringLiteral("X"));
     btnImportaPlanilha = botao(pnlBotoesFornecedor);
-    btnImportaPlanilha->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    btnImportaPlanilha->setIcon(platform::standardIcon(QStyle::SP_DialogOpenButton));
     connect(btnImportaPlanilha, &QToolButton::clicked, this, platform::guarded(this, &ColunaFornecedor::ImportaPlanilha));
     imgFornecedor = new QLabel(pnlBotoesFornecedor);
     imgFornecedor->setFixedSize(24, 24);

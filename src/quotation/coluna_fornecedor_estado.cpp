@@ -1,6 +1,7 @@
 // A supplier column after its participant was read: editors by the quotation's state, the close
 // button, the status image, the credit notice and the send type.
 #include "coluna_fornecedor.h"
+#include "platform/gui/standard_icon.h"
 #include "cotacao_compra_detalhe.h"
 #include "platform/db/result_builder.h"
 #include "platform/widgets/db_date_edit.h"
@@ -106,7 +107,7 @@ void ColunaFornecedor::aposAbrir()
     if (!encerrada)
         habilita(edtValorFrete, f.fieldByName(QStringLiteral("tipo_frete")).asString() == QLatin1String("F"));
     btnEncerrarCotacao->setText(encerrada ? Cotacao::tr("Desfazer Encerramento Cotação") : Cotacao::tr("Encerrar Cotação"));
-    btnEncerrarCotacao->setIcon(style()->standardIcon(encerrada ? QStyle::SP_DialogResetButton : QStyle::SP_DialogApplyButton));
+    btnEncerrarCotacao->setIcon(platform::standardIcon(encerrada ? QStyle::SP_DialogResetButton : QStyle::SP_DialogApplyButton));
     atualizaImagemStatus();
     lblCreditoFornecedor->setVisible(f.fieldByName(QStringLiteral("tem_credito")).asFloat() > 0);
     homologacao = static_cast<int>(f.fieldByName(QStringLiteral("id_homolog_vigente")).asInteger());
@@ -143,7 +144,7 @@ void ColunaFornecedor::atualizaImagemStatus()
     static const QStyle::StandardPixmap figuras[] = {QStyle::SP_CustomBase, QStyle::SP_ArrowRight, QStyle::SP_DialogNoButton,
                                                     QStyle::SP_DialogYesButton};
     const QStyle::StandardPixmap figura = figuras[static_cast<int>(status)];
-    imgFornecedor->setPixmap(figura == QStyle::SP_CustomBase ? QPixmap() : style()->standardIcon(figura).pixmap(22, 22));
+    imgFornecedor->setPixmap(figura == QStyle::SP_CustomBase ? QPixmap() : platform::standardIcon(figura).pixmap(22, 22));
     imgFornecedor->setToolTip(textoStatus(status));
 }
 
@@ -186,7 +187,7 @@ void ColunaFornecedor::tipoEnvioClick()
     const Envio& envio = envios[tipo];
     btnEnviarProposta->setText(Cotacao::tr(envio.botao));
     btnEnviarProposta->setToolTip(Cotacao::tr(envio.dica));
-    btnEnviarProposta->setIcon(style()->standardIcon(envio.figura));
+    btnEnviarProposta->setIcon(platform::standardIcon(envio.figura));
     btnCadastroPrazoPagamento->setVisible(envio.condicoes);
     cmbFormatoAnexo->setVisible(envio.formato);
 }

@@ -1,4 +1,5 @@
 #include "cotacao_compra_detalhe.h"
+#include "platform/gui/standard_icon.h"
 
 #include "coluna_fornecedor.h"
 #include "mapa_cotacao.h"
@@ -180,7 +181,7 @@ QWidget* TF_CotacaoCompraDetalhe::criaColunaEsquerda()
     btnExcluirSolicitacao = botaoPlano(barra, QStringLiteral("btnExcluirSolicitacao"));
     imgBRC = new QLabel(barra);
     imgBRC->setObjectName(QStringLiteral("imgBRC"));
-    imgBRC->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
+    imgBRC->setPixmap(platform::standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
     imgBRC->hide();
     connect(btnIncluirSolicitacao, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::IncluiSolicitacao));
     connect(btnExcluirSolicitacao, &QToolButton::clicked, this, platform::guarded(this, &TF_CotacaoCompraDetalhe::ExcluiSolicitacao));

@@ -1,4 +1,5 @@
 #include "historico_consumo_compras.h"
+#include "platform/gui/standard_icon.h"
 
 #include "framework/preview.h"
 #include "framework/report_rendering.h"
@@ -101,7 +102,7 @@ TF_Historico_Consumo_Compras::TF_Historico_Consumo_Compras(QWidget* parent) : TF
     for (QWidget* w : std::initializer_list<QWidget*>{Edit_Ano_Sol_Final, Edit_Numero_Sol_Final})
         faixa->addWidget(w);
     SpeedButton2 = botao("SpeedButton2");
-    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    SpeedButton2->setIcon(platform::standardIcon(QStyle::SP_BrowserReload));
     SpeedButton2->setToolTip(Cotacao::tr("Pesquisar"));
     faixa->addWidget(SpeedButton2);
     faixa->addStretch();

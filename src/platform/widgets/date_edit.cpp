@@ -1,4 +1,5 @@
 #include "date_edit.h"
+#include "platform/gui/standard_icon.h"
 
 #include "field_text.h"
 
@@ -13,7 +14,7 @@ namespace ui {
 DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent), exit_(this, [this] { leave(); })
 {
     setInputMask(QStringLiteral("00/00/0000;_"));
-    QAction* calendar = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QAction* calendar = addAction(platform::standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     connect(calendar, &QAction::triggered, this, &DateEdit::showCalendar);
     // Room for the whole date and the calendar button.
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 36);

@@ -1,4 +1,5 @@
 #include "query_model.h"
+#include "platform/gui/standard_icon.h"
 
 #include "field_text.h"
 #include "platform/gui/action_guard.h"
@@ -268,7 +269,7 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role == FieldNameRole)
         return c.fieldName;
     if (role == Qt::DecorationRole && c.sortOrder != SortOrder::None)
-        return QApplication::style()->standardIcon(c.sortOrder == SortOrder::Ascending ? QStyle::SP_ArrowUp
+        return platform::standardIcon(c.sortOrder == SortOrder::Ascending ? QStyle::SP_ArrowUp
                                                                                         : QStyle::SP_ArrowDown);
     return {};
 }
