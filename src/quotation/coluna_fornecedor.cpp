@@ -181,9 +181,13 @@ void ColunaFornecedor::criaGrade(const TF_CotacaoCompraDetalhe& mapa)
     cxGridFor->setFitColumnsToWidth(true);
     cxGridFor->scrollRowsWith(*mapa.grdMaterial);
     // Prices that need more room than the column has widen the column.
-    const auto ajustaLargura = [this](int largura) { setFixedWidth(std::max(kLargura, largura + 2 * frameWidth())); };
-    connect(cxGridFor, &ui::DbGrid::neededWidthChanged, this, ajustaLargura);
-    ajustaLargura(cxGridFor->neededWidth());
+    ajusteLargura_ = new QTimer(this);
+    ajusteLargura_->setSingleShot(true);
+    ajusteLargura_->setInterval(0);
+    const auto ajusta = [this] { setFixedWidth(std::max(kLargura, cxGridFor->neededWidth() + 2 * frameWidth())); };
+    connect(ajusteLargura_, &QTimer::timeout, this, ajusta);
+    connect(cxGridFor, &ui::DbGrid::neededWidthChanged, ajusteLargura_, qOverload<>(&QTimer::start));
+    ajusta();
     pinta(cxGridFor->view(), corColuna());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QTimer>
 
 class QComboBox;
 class QLabel;
@@ -169,4 +170,7 @@ private:
     void nomeia();
 
     TF_CotacaoCompraDetalhe& mapa_;
+    // Widens the column to what its prices need once the opening is done, not at each step of
+    // it: every width change lays out all of the column's editors again.
+    QTimer* ajusteLargura_ = nullptr;
 };
