@@ -17,9 +17,13 @@ namespace ui {
 GridColumnSizer::GridColumnSizer(GridView* view, QueryModel* model, GridFooter* footer)
     : QObject(view), view_(view), model_(model), footer_(footer)
 {
+    // The rows of a query opened again are measured once the handlers that run after the opening
+    // have set their display formats; what shows before that is sized by captions and footers.
     connect(model_, &QueryModel::modelReset, this, [this] {
         cells_.assign(model_->columnCount(), 0);
-        measure();
+        measureCaptions();
+        measureFooters();
+        layOut();
         fresh_ = true;
         measureLater();
     });
