@@ -6,6 +6,7 @@
 //   model    the material query alone through the map's model (MapaCotacao): its statement
 //            and the participants laid side by side;
 //   stmt     the model's statement read through libpq, nothing laid out;
+//   pivot    laying that statement's rows side by side, alone (part of model);
 //   items    a plain libpq read of the same item rows (every column of the process's items);
 // then the ratio of the map to the best read of the data, the statements one opening sends, and
 // the memory of the process around ten more openings of the biggest map.
@@ -16,6 +17,7 @@
 #include "platform/db/query.h"
 #include "quotation/comando_consulta_materiais.h"
 #include "quotation/mapa_cotacao.h"
+#include "quotation/participantes_lado_a_lado.h"
 #include "quotation/cotacao_compra.h"
 #include "quotation/cotacao_compra_detalhe.h"
 
@@ -40,8 +42,9 @@ double abreMapa(TF_CotacaoCompraDetalhe& mapa)
     return segundos;
 }
 
-// The model's statement with the process's parameters, read and dropped.
-double leInstrucoes(const ProcessoCotacao& p, const MapaCotacao& modelo)
+// The model's statement with the process's parameters, read and dropped; and the best time of
+// laying its rows side by side.
+std::pair<double, double> leInstrucoes(const ProcessoCotacao& p, const MapaCotacao& modelo)
 {
     db::Query materiais;
     materiais.setSql(ComandoConsultaMateriais(modelo.fornecedoresNaConsulta()));
@@ -49,7 +52,10 @@ double leInstrucoes(const ProcessoCotacao& p, const MapaCotacao& modelo)
     materiais.paramByName(QStringLiteral("numero_processo")).setAsFloat(p.numeroProcesso);
     materiais.paramByName(QStringLiteral("data_base")).setAsDate(p.dataAbertura);
     materiais.paramByName(QStringLiteral("converter")).setAsString(modelo.converter());
-    return bench::bestSeconds([&] { materiais.readWithParams(); }, kVezes);
+    const double leitura = bench::bestSeconds([&] { materiais.readWithParams(); }, kVezes);
+    const db::Result linhas = materiais.readWithParams();
+    const int n = modelo.fornecedoresNaConsulta();
+    return {leitura, bench::bestSeconds([&] { ParticipantesLadoALado(linhas.get(), n); }, kVezes)};
 }
 
 double leItens(db::Connection& conexao, const ProcessoCotacao& p)
@@ -86,8 +92,8 @@ int main(int argc, char** argv)
     F_CotacaoCompra = &lista;
     bench::showEveryProcess(lista);
 
-    std::printf("%-24s %5s %5s %8s %7s %7s %7s %7s %9s %6s\n", "participants x materials", "rows", "cols", "map 1st", "map",
-                "model", "stmt", "items", "map/best", "sent");
+    std::printf("%-24s %5s %5s %8s %7s %7s %7s %7s %7s %9s %6s\n", "participants x materials", "rows", "cols", "map 1st", "map",
+                "model", "stmt", "pivot", "items", "map/best", "sent");
     TF_CotacaoCompraDetalhe& mapa = *lista.F_CotacaoCompraDetalhe;
     for (const bench::Tamanho& t : {bench::Tamanho{5, 50}, bench::Tamanho{20, 500}, bench::Tamanho{50, 2000}}) {
         const auto [ano, numero] = bench::criaProcesso(conninfo, t);
@@ -111,10 +117,10 @@ int main(int argc, char** argv)
                 modelo.DepoisDeAbrir();
             },
             kVezes);
-        const double instrucoes = leInstrucoes(p, modelo);
+        const auto [instrucoes, ladoALado] = leInstrucoes(p, modelo);
         const double itens = leItens(*conexao, p);
-        std::printf("%10d x %-11d %5d %5d %8.3f %7.3f %7.3f %7.3f %7.3f %8.2fx %6lld\n", t.participantes, t.materiais,
-                    Q_Material.recordCount(), Q_Material.fieldCount(), primeira, tela, classe, instrucoes, itens,
+        std::printf("%10d x %-11d %5d %5d %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f %8.2fx %6lld\n", t.participantes, t.materiais,
+                    Q_Material.recordCount(), Q_Material.fieldCount(), primeira, tela, classe, instrucoes, ladoALado, itens,
                     tela / std::min(instrucoes, itens), enviadas);
     }
     const auto [depoisDaUltima, picoAntes] = memoria();

@@ -5,11 +5,12 @@
 #include "platform/errors.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <libpq-fe.h>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -24,6 +25,21 @@ int coluna(const pg_result* resultado, const char* nome)
     return c;
 }
 
+std::string_view texto(const pg_result* resultado, int linha, int c)
+{
+    return {PQgetvalue(resultado, linha, c), static_cast<size_t>(PQgetlength(resultado, linha, c))};
+}
+
+// A value of the server's rows into the map's row; a null stays null. Only an empty text can be
+// a null, so most values are copied without asking.
+void copia(db::ResultBuilder& destino, int linha, int c, const pg_result* origem, int linhaOrigem, int colunaOrigem)
+{
+    const int tamanho = PQgetlength(origem, linhaOrigem, colunaOrigem);
+    if (tamanho == 0 && PQgetisnull(origem, linhaOrigem, colunaOrigem))
+        return;
+    destino.set(linha, c, PQgetvalue(origem, linhaOrigem, colunaOrigem), tamanho);
+}
+
 }  // namespace
 
 db::Result ParticipantesLadoALado(const pg_result* mapa, int n)
@@ -33,8 +49,11 @@ db::Result ParticipantesLadoALado(const pg_result* mapa, int n)
     const int materialDoItem = coluna(mapa, "codigo_material_item");
     const int ordem = coluna(mapa, "ordem_item");
     int colunaItem[kCampos];
-    for (int f = 0; f < kCampos; ++f)
+    bool zeroSemItem[kCampos];
+    for (int f = 0; f < kCampos; ++f) {
         colunaItem[f] = coluna(mapa, kCamposFornecedor[f].nome);
+        zeroSemItem[f] = std::strcmp(kCamposFornecedor[f].vazio, "0") == 0;
+    }
 
     db::ResultBuilder lado;
     for (int c = 0; c < linhaMaterial; ++c)
@@ -68,18 +87,18 @@ db::Result ParticipantesLadoALado(const pg_result* mapa, int n)
     // Which item row stands at (material row, k): the material rows by code first (a few
     // thousand), then one pass over the item rows.
     const int material = coluna(mapa, "codigo_material");
-    QHash<QByteArray, std::vector<int>> linhasDoMaterial;
+    std::unordered_map<std::string_view, std::vector<int>> linhasDoMaterial;
+    linhasDoMaterial.reserve(static_cast<size_t>(linhas));
     for (int r = 0; r < linhas; ++r)
-        linhasDoMaterial[QByteArray(PQgetvalue(mapa, materiais[r], material), PQgetlength(mapa, materiais[r], material))].push_back(r);
+        linhasDoMaterial[texto(mapa, materiais[r], material)].push_back(r);
     std::vector<int> itemEm(static_cast<size_t>(linhas) * n, -1);
     for (const int i : itens) {
         const int k = std::atoi(PQgetvalue(mapa, i, ordem));
         if (k < 1 || k > n)
             continue;
-        const auto doMaterial = linhasDoMaterial.constFind(
-            QByteArray::fromRawData(PQgetvalue(mapa, i, materialDoItem), PQgetlength(mapa, i, materialDoItem)));
-        if (doMaterial != linhasDoMaterial.cend())
-            for (const int r : *doMaterial)
+        const auto doMaterial = linhasDoMaterial.find(texto(mapa, i, materialDoItem));
+        if (doMaterial != linhasDoMaterial.end())
+            for (const int r : doMaterial->second)
                 itemEm[static_cast<size_t>(r) * n + (k - 1)] = i;
     }
 
@@ -87,18 +106,15 @@ db::Result ParticipantesLadoALado(const pg_result* mapa, int n)
         const int linha = lado.addRow();
         const int m = materiais[r];
         for (int c = 0; c < linhaMaterial; ++c)
-            if (!PQgetisnull(mapa, m, c))
-                lado.set(linha, c, PQgetvalue(mapa, m, c), PQgetlength(mapa, m, c));
+            copia(lado, linha, c, mapa, m, c);
         for (int k = 1; k <= n; ++k) {
             const int base = linhaMaterial + (k - 1) * kCampos;
             const int i = itemEm[static_cast<size_t>(r) * n + (k - 1)];
             for (int f = 0; f < kCampos; ++f) {
-                if (i >= 0) {
-                    if (!PQgetisnull(mapa, i, colunaItem[f]))
-                        lado.set(linha, base + f, PQgetvalue(mapa, i, colunaItem[f]), PQgetlength(mapa, i, colunaItem[f]));
-                } else if (std::strcmp(kCamposFornecedor[f].vazio, "0") == 0) {
+                if (i >= 0)
+                    copia(lado, linha, base + f, mapa, i, colunaItem[f]);
+                else if (zeroSemItem[f])
                     lado.set(linha, base + f, "0", 1);
-                }
             }
         }
     }
