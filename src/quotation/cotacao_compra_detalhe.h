@@ -86,7 +86,7 @@ public:
     QObject* BuscaComponenteFornecedor(const QString& nome) const;
     static QString SufixoNomeComponente(const QString& nome);
     void CriaComponentesFornecedor(int k);
-    void OrganizaPaineisFornecedores(bool ocultaTodos);
+    void OrganizaPaineisFornecedores();
     void OpenQueryFornecedor();
     ColunasLidas leColunas(double ano, double numero, int n);
     void AtualizaGradesFornecedores();

@@ -34,19 +34,21 @@ void TF_CotacaoCompraDetalhe::CriaComponentesFornecedor(int k)
     QCoreApplication::processEvents();
 }
 
-void TF_CotacaoCompraDetalhe::OrganizaPaineisFornecedores(bool ocultaTodos)
+// Shows columns 1..N that have a participant and hides the others.
+void TF_CotacaoCompraDetalhe::OrganizaPaineisFornecedores()
 {
-    const int n = ocultaTodos ? 0 : TotalFornecedores();
+    const int n = TotalFornecedores();
     for (int i = 1; i <= FUltimoIndiceFornecedorCriado; ++i)
         coluna(i)->setVisible(i <= n && coluna(i)->temParticipante());
 }
 
 void TF_CotacaoCompraDetalhe::OpenQueryFornecedor()
 {
-    OrganizaPaineisFornecedores(true);
+    // The columns stay as they are while they are read (hiding them all first would lay every
+    // column's editors out twice on each opening); the layout is set again even on failure.
     struct Reorganiza {
         TF_CotacaoCompraDetalhe* mapa;
-        ~Reorganiza() { mapa->OrganizaPaineisFornecedores(false); }
+        ~Reorganiza() { mapa->OrganizaPaineisFornecedores(); }
     } reorganiza{this};
     const int n = TotalFornecedores();
     const double ano = MainTable->fieldByName(QStringLiteral("ano_processo")).asFloat();
