@@ -30,16 +30,6 @@ std::string_view texto(const pg_result* resultado, int linha, int c)
     return {PQgetvalue(resultado, linha, c), static_cast<size_t>(PQgetlength(resultado, linha, c))};
 }
 
-// A value of the server's rows into the map's row; a null stays null. Only an empty text can be
-// a null, so most values are copied without asking.
-void copia(db::ResultBuilder& destino, int linha, int c, const pg_result* origem, int linhaOrigem, int colunaOrigem)
-{
-    const int tamanho = PQgetlength(origem, linhaOrigem, colunaOrigem);
-    if (tamanho == 0 && PQgetisnull(origem, linhaOrigem, colunaOrigem))
-        return;
-    destino.set(linha, c, PQgetvalue(origem, linhaOrigem, colunaOrigem), tamanho);
-}
-
 }  // namespace
 
 db::Result ParticipantesLadoALado(const pg_result* mapa, int n)
@@ -106,13 +96,13 @@ db::Result ParticipantesLadoALado(const pg_result* mapa, int n)
         const int linha = lado.addRow();
         const int m = materiais[r];
         for (int c = 0; c < linhaMaterial; ++c)
-            copia(lado, linha, c, mapa, m, c);
+            lado.copy(linha, c, mapa, m, c);
         for (int k = 1; k <= n; ++k) {
             const int base = linhaMaterial + (k - 1) * kCampos;
             const int i = itemEm[static_cast<size_t>(r) * n + (k - 1)];
             for (int f = 0; f < kCampos; ++f) {
                 if (i >= 0)
-                    copia(lado, linha, base + f, mapa, i, colunaItem[f]);
+                    lado.copy(linha, base + f, mapa, i, colunaItem[f]);
                 else if (zeroSemItem[f])
                     lado.set(linha, base + f, "0", 1);
             }

@@ -53,6 +53,15 @@ void ResultBuilder::set(int row, int column, const char* value, int length)
         throw platform::Error(QStringLiteral("Memória insuficiente para montar o resultado."));
 }
 
+void ResultBuilder::copy(int row, int column, const pg_result* source, int sourceRow, int sourceColumn)
+{
+    // Only an empty text can be a null, so most values are copied without asking.
+    const int length = PQgetlength(source, sourceRow, sourceColumn);
+    if (length == 0 && PQgetisnull(source, sourceRow, sourceColumn))
+        return;
+    set(row, column, PQgetvalue(source, sourceRow, sourceColumn), length);
+}
+
 Result ResultBuilder::take()
 {
     if (!columnsFixed_)
@@ -69,8 +78,7 @@ Result copyRows(const pg_result* source, const std::vector<int>& rows, int colum
     for (const int r : rows) {
         const int row = copy.addRow();
         for (int c = 0; c < count; ++c)
-            if (!PQgetisnull(source, r, c))
-                copy.set(row, c, PQgetvalue(source, r, c), PQgetlength(source, r, c));
+            copy.copy(row, c, source, r, c);
     }
     return copy.take();
 }

@@ -27,6 +27,8 @@ public:
     int addRow();
     // Sets a value of a row already added (the bytes are copied).
     void set(int row, int column, const char* value, int length);
+    // Sets a value of a row already added to a value of another result; a null stays null.
+    void copy(int row, int column, const pg_result* source, int sourceRow, int sourceColumn);
     Result take();
 
 private:
