@@ -1,4 +1,5 @@
 #include "toolbar_band.h"
+
 #include "platform/gui/standard_icon.h"
 
 #include <QFrame>

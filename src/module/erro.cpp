@@ -1,11 +1,11 @@
 #include "erro.h"
-#include "platform/gui/standard_icon.h"
 
 #include "processar_contabilizacao_inconsistencia.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/errors.h"
 #include "platform/gui/dialog_service.h"
+#include "platform/gui/standard_icon.h"
 #include "framework/translation.h"
 
 #include <QAction>

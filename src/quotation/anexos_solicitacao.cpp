@@ -1,7 +1,6 @@
 // The request detail's stock and consumption panel and its attachments: files kept in the
 // database with their names, opened from a copy in the program's own temporary folder.
 #include "detalhe_solicitacao_compra2_novo.h"
-#include "platform/gui/standard_icon.h"
 #include "instrucoes.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
@@ -10,6 +9,7 @@
 #include "platform/gui/action_guard.h"
 #include "platform/gui/dialog_service.h"
 #include "platform/gui/shell.h"
+#include "platform/gui/standard_icon.h"
 #include "platform/widgets/db_grid.h"
 #include "routines/rotinas.h"
 #include "solicitacoes_pendentes.h"

@@ -1,10 +1,10 @@
 #include "coluna_fornecedor.h"
-#include "platform/gui/standard_icon.h"
 
 #include "cotacao_compra_detalhe.h"
 #include "instrucoes.h"
 #include "layout_termos.h"
 #include "platform/gui/action_guard.h"
+#include "platform/gui/standard_icon.h"
 #include "platform/widgets/db_combo_box.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -180,13 +181,14 @@ void ColunaFornecedor::criaGrade(const TF_CotacaoCompraDetalhe& mapa)
     cxGridFor->addColumn(vencedorK);
     cxGridFor->setFitColumnsToWidth(true);
     cxGridFor->scrollRowsWith(*mapa.grdMaterial);
-    // Prices that need more room than the column has widen the column.
-    ajusteLargura_ = new QTimer(this);
-    ajusteLargura_->setSingleShot(true);
-    ajusteLargura_->setInterval(0);
+    // Prices that need more room than the column has widen the column, once the opening is
+    // done and not at each step of it: every width change lays out all of its editors again.
+    auto* ajusteLargura = new QTimer(this);
+    ajusteLargura->setSingleShot(true);
+    ajusteLargura->setInterval(0);
     const auto ajusta = [this] { setFixedWidth(std::max(kLargura, cxGridFor->neededWidth() + 2 * frameWidth())); };
-    connect(ajusteLargura_, &QTimer::timeout, this, ajusta);
-    connect(cxGridFor, &ui::DbGrid::neededWidthChanged, ajusteLargura_, qOverload<>(&QTimer::start));
+    connect(ajusteLargura, &QTimer::timeout, this, ajusta);
+    connect(cxGridFor, &ui::DbGrid::neededWidthChanged, ajusteLargura, qOverload<>(&QTimer::start));
     ajusta();
     pinta(cxGridFor->view(), corColuna());
 }

@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QFrame>
-#include <QTimer>
 
 class QComboBox;
 class QLabel;
@@ -170,7 +169,4 @@ private:
     void nomeia();
 
     TF_CotacaoCompraDetalhe& mapa_;
-    // Widens the column to what its prices need once the opening is done, not at each step of
-    // it: every width change lays out all of the column's editors again.
-    QTimer* ajusteLargura_ = nullptr;
 };

@@ -1,9 +1,9 @@
 // A supplier column after its participant was read: editors by the quotation's state, the close
 // button, the status image, the credit notice and the send type.
 #include "coluna_fornecedor.h"
-#include "platform/gui/standard_icon.h"
 #include "cotacao_compra_detalhe.h"
 #include "platform/db/result_builder.h"
+#include "platform/gui/standard_icon.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo_box.h"

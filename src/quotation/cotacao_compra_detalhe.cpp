@@ -1,5 +1,4 @@
 #include "cotacao_compra_detalhe.h"
-#include "platform/gui/standard_icon.h"
 
 #include "coluna_fornecedor.h"
 #include "mapa_cotacao.h"
@@ -13,6 +12,7 @@
 #include "routines/rotinas.h"
 #include "platform/db/connection.h"
 #include "platform/gui/action_guard.h"
+#include "platform/gui/standard_icon.h"
 #include "platform/widgets/db_check_box.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"

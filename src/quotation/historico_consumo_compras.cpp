@@ -1,5 +1,4 @@
 #include "historico_consumo_compras.h"
-#include "platform/gui/standard_icon.h"
 
 #include "framework/preview.h"
 #include "framework/report_rendering.h"
@@ -9,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/gui/action_guard.h"
 #include "platform/gui/dialog_service.h"
+#include "platform/gui/standard_icon.h"
 #include "platform/report/printing.h"
 #include "platform/widgets/date_edit.h"
 #include "platform/widgets/db_grid.h"

@@ -1,7 +1,7 @@
 #include "date_edit.h"
-#include "platform/gui/standard_icon.h"
 
 #include "field_text.h"
+#include "platform/gui/standard_icon.h"
 
 #include <QAction>
 #include <QCalendarWidget>

@@ -1,10 +1,10 @@
 #include "query_model.h"
-#include "platform/gui/standard_icon.h"
 
 #include "field_text.h"
 #include "platform/gui/action_guard.h"
 #include "platform/db/query.h"
 #include "platform/display_format.h"
+#include "platform/gui/standard_icon.h"
 
 #include <QApplication>
 #include <QFont>
