@@ -2,17 +2,7 @@
 BEGIN;
 SELECT plan(8);
 
-INSERT INTO kolmo_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'EMPRESA TESTE');
-INSERT INTO kolmo_ven.entidade (id_entidade, codigo_entidade, nome)
-  SELECT n, n, 'FORNECEDOR ' || n FROM generate_series(1, 2) n;
-INSERT INTO kolmo_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade)
-  SELECT n, 'FORNECEDOR ' || n, n FROM generate_series(1, 2) n;
-INSERT INTO kolmo_mat.unidade_medida VALUES ('UN', 'UNIDADE');
-INSERT INTO kolmo_mat.familia VALUES (1, 'MATERIA PRIMA');
-INSERT INTO kolmo_mat.grupo (codigo_familia, codigo_grupo, nome) VALUES (1, 1, 'SECOS');
-INSERT INTO kolmo_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_familia, codigo_grupo)
-  VALUES (10, 'ACUCAR CRISTAL', 'UN', 1, 1), (20, 'SAL REFINADO', 'UN', 1, 1);
-INSERT INTO kolmo_fin.indice VALUES (1, 'REAL', 'R$');
+\ir dois_fornecedores.psql
 INSERT INTO kolmo_mat.processo_compra (ano_processo, numero_processo, data_abertura, codigo_empresa)
   VALUES (2026, 1, '2026-12-01', 1);
 INSERT INTO kolmo_mat.cotacao_compra (id_cotacao_compra, ano_processo, numero_processo) VALUES (100, 2026, 1);
