@@ -1,5 +1,6 @@
 #include "solicitacao_compra2_novo.h"
 
+#include "colunas_grade.h"
 #include "detalhe_solicitacao_compra2_novo.h"
 #include "instrucoes.h"
 #include "platform/gui/action_guard.h"
@@ -169,7 +170,7 @@ TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget* parent) : TF_E
     DBGrid1->setReadOnly(true);
     DBGrid1->setMultiSelect(true);
     DBGrid1->setToolTip(Cotacao::tr("Clique no registro e utilize Ctrl + A para seleção das solicitações"));
-    const std::tuple<const char*, const char*, int> colunas[] = {
+    static const ColunaGrade colunas[] = {
         {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("Cotacao", "Empresa"), 90},
         {"TIPO", QT_TRANSLATE_NOOP("Cotacao", "Tipo"), 90},
         {"DATA", QT_TRANSLATE_NOOP("Cotacao", "Data"), 125},
@@ -186,14 +187,8 @@ TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget* parent) : TF_E
         {"GRUPO", QT_TRANSLATE_NOOP("Cotacao", "Grupo"), 160},
         {"DATA_APROVACAO", QT_TRANSLATE_NOOP("Cotacao", "Data Aprovação"), 125},
         {"AUTORIZANTE", QT_TRANSLATE_NOOP("Cotacao", "Usuário Aprovação"), 120}};
-    for (const auto& [campo, titulo, largura] : colunas) {
-        ui::GridColumn coluna;
-        coluna.name = QStringLiteral("DBGrid1") + QLatin1String(campo);
-        coluna.fieldName = QLatin1String(campo);
-        coluna.caption = Cotacao::tr(titulo);
-        coluna.width = largura;
-        DBGrid1->addColumn(coluna);
-    }
+    montaColunas(*DBGrid1, colunas);
+    tituloColunas(*DBGrid1, colunas);
     DBGrid1->setCellStyleHook([this](const ui::GridCell& cell, ui::CellStyle& style) {
         LinhaSolicitacao linha;
         linha.aprovado = cell.text(QStringLiteral("APROVADO"));
