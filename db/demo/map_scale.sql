@@ -77,6 +77,7 @@ INSERT INTO kolmo_mat.cotacao_compra_fornecedor (id_cotacao_compra_fornecedor, i
 SELECT sp.id, p.id_cotacao_compra, sp.codigo, sp.ordem, sp.moeda, 5 + sp.ordem % 10, 1 + sp.ordem % 6, 0, 1, 'E',
        p.abertura + interval '30 days'
   FROM mapa_participante sp CROSS JOIN mapa_processo p;
+-- Each participant's items side by side in the table, as adding a supplier to a process writes them.
 INSERT INTO kolmo_mat.cotacao_compra_material (id_cotacao_compra_fornecedor, codigo_material, codigo_unidade_medida,
                                                quantidade, quantidade_compra, valor_unitario, tipo_imposto, valor_imposto,
                                                percentual_icms, valor_total, prazo_entrega, marca)
@@ -86,7 +87,8 @@ SELECT sp.id, m.codigo, m.unidade, m.quantidade, m.quantidade, v.unitario, 'P', 
  CROSS JOIN mapa_processo p
  CROSS JOIN mapa_material m,
        LATERAL (SELECT round(m.preco * (0.95 + ((sp.codigo + m.codigo) % 11) / 100.0)
-                             / kolmo_fin.valor_indice(sp.moeda, p.abertura), 4) AS unitario) v;
+                             / kolmo_fin.valor_indice(sp.moeda, p.abertura), 4) AS unitario) v
+ ORDER BY sp.ordem, m.codigo;
 UPDATE kolmo_mat.cotacao_compra_fornecedor cf
    SET valor_total = t.total
   FROM (SELECT cm.id_cotacao_compra_fornecedor, sum(cm.valor_total) AS total

@@ -282,9 +282,11 @@ QStringList ComandoConsultaMateriais(int n)
     QStringList linhas = com({participantes(n), itens(), kPorMaterial, kUltimaNota,
                               QStringList{QStringLiteral("material as (")} + recuado(QStringLiteral("  "), selecaoMateriais(n, true))
                                   + QStringList{QStringLiteral(")")},
-                              QStringList{QStringLiteral("item_mapa as (")} + recuado(QStringLiteral("  "), selecaoItens())
-                                  + QStringList{QStringLiteral(")")}});
-    // Each kind once, the other kind's columns null (a join on false costs nothing).
+                              QStringList{QStringLiteral("item_mapa as not materialized (")}
+                                  + recuado(QStringLiteral("  "), selecaoItens()) + QStringList{QStringLiteral(")")}});
+    // Each kind once, the other kind's columns null (a join on false costs nothing). The item
+    // rows go straight out: stored aside first (the default for a set read twice) they would be
+    // written and read back for nothing, as the first branch never reads them.
     linhas << QStringLiteral("select M.*, I.*")
            << QStringLiteral("  from material M")
            << QStringLiteral("  left join item_mapa I")
