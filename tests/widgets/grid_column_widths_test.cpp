@@ -84,6 +84,18 @@ TEST_F(GridWidths, ColumnGrowsForANumberScrolledIntoSight)
     EXPECT_EQ(testsupport::cutTexts(window_), QStringList());
 }
 
+// Translating a screen gives its columns their captions after they were made.
+TEST_F(GridWidths, CaptionGivenLaterWidensItsColumnAndNoOther)
+{
+    ui::DbGrid* g = grid({{.caption = "P", .fieldName = "preco", .width = 60, .displayFormat = ",0.00"},
+                          {.caption = "F", .fieldName = "fornecedor", .width = 20}});
+    const int preco = g->view()->columnWidth(0);
+    g->setColumnCaption(1, QString::fromUtf8("Fornecedor Principal"));
+    EXPECT_GT(g->view()->columnWidth(1), 20);
+    EXPECT_EQ(g->view()->columnWidth(0), preco);
+    EXPECT_EQ(testsupport::cutTexts(window_), QStringList());
+}
+
 // The readability checks of the screens stand on this.
 TEST_F(GridWidths, ColumnNarrowedByHandIsFoundCut)
 {

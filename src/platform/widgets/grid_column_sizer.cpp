@@ -40,13 +40,21 @@ GridColumnSizer::GridColumnSizer(GridView* view, QueryModel* model, GridFooter* 
         cells_.insert(cells_.begin() + first, last - first + 1, 0);
         footers_.insert(footers_.begin() + std::min<int>(first, static_cast<int>(footers_.size())), last - first + 1, 0);
         measureRows(0, model_->rowCount() - 1);
-        measureCaptions();
+        // Only the new captions: a grid built column by column measures each caption once.
+        if (static_cast<int>(captions_.size()) + last - first + 1 == model_->columnCount()) {
+            captions_.insert(captions_.begin() + first, last - first + 1, 0);
+            measureCaptions(first, last);
+        } else {
+            measureCaptions();
+        }
         for (int column = first; column <= last; ++column)
             view_->setColumnWidth(column, std::max(model_->column(column).width, neededWidth(column)));
         layOut();
     });
-    connect(model_, &QueryModel::headerDataChanged, this, [this] {
-        measureCaptions();
+    connect(model_, &QueryModel::headerDataChanged, this, [this](Qt::Orientation orientation, int first, int last) {
+        if (orientation != Qt::Horizontal)
+            return;
+        measureCaptions(first, last);
         layOut();
     });
     connect(model_, &QueryModel::footersChanged, this, &GridColumnSizer::measureLater);
@@ -165,7 +173,13 @@ bool GridColumnSizer::measureRows(int first, int last)
 void GridColumnSizer::measureCaptions()
 {
     captions_.assign(model_->columnCount(), 0);
-    for (int column = 0; column < model_->columnCount(); ++column)
+    measureCaptions(0, model_->columnCount() - 1);
+}
+
+void GridColumnSizer::measureCaptions(int first, int last)
+{
+    captions_.resize(model_->columnCount(), 0);
+    for (int column = first; column <= last; ++column)
         captions_[column] = captionWidth(column);
 }
 

@@ -45,6 +45,7 @@ private:
     // column needs more than before.
     bool measureRows(int first, int last);
     void measureCaptions();
+    void measureCaptions(int first, int last);
     void measureFooters();
     // Measures again once the work under way is done (the handlers that run after a query opens
     // set its display formats; a row being changed changes the footers at every step).
