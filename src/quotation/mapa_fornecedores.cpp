@@ -15,7 +15,7 @@
 
 void TF_CotacaoCompraDetalhe::CriaComponentesFornecedor(int k)
 {
-    if (findChild<QObject*>(QStringLiteral("pnlFornecedor_") + QString::number(k)))
+    if (coluna(k))
         return;
     Q_Material.close();
     auto* c = new ColunaFornecedor(*this, k, areaFornecedores_);
