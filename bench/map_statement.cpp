@@ -8,8 +8,9 @@
 //   stmt     the model's statement read through libpq, nothing laid out;
 //   pivot    laying that statement's rows side by side, alone (part of model);
 //   items    a plain libpq read of the same item rows (every column of the process's items);
-// then the ratio of the map to the best read of the data, the statements one opening sends, and
-// the memory of the process around ten more openings of the biggest map.
+// then the map's later openings over its statement (the same data, read the best way we know)
+// and over the plain item read, the statements one opening sends, and the memory of the process
+// around ten more openings of the biggest map.
 #include "bench_support.h"
 #include "map_scale.h"
 #include "purchase_list.h"
@@ -92,8 +93,8 @@ int main(int argc, char** argv)
     F_CotacaoCompra = &lista;
     bench::showEveryProcess(lista);
 
-    std::printf("%-24s %5s %5s %8s %7s %7s %7s %7s %7s %9s %6s\n", "participants x materials", "rows", "cols", "map 1st", "map",
-                "model", "stmt", "pivot", "items", "map/best", "sent");
+    std::printf("%-24s %5s %5s %8s %7s %7s %7s %7s %7s %9s %9s %6s\n", "participants x materials", "rows", "cols", "map 1st",
+                "map", "model", "stmt", "pivot", "items", "map/stmt", "map/items", "sent");
     TF_CotacaoCompraDetalhe& mapa = *lista.F_CotacaoCompraDetalhe;
     for (const bench::Tamanho& t : {bench::Tamanho{5, 50}, bench::Tamanho{20, 500}, bench::Tamanho{50, 2000}}) {
         const auto [ano, numero] = bench::criaProcesso(conninfo, t);
@@ -119,9 +120,9 @@ int main(int argc, char** argv)
             kVezes);
         const auto [instrucoes, ladoALado] = leInstrucoes(p, modelo);
         const double itens = leItens(*conexao, p);
-        std::printf("%10d x %-11d %5d %5d %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f %8.2fx %6lld\n", t.participantes, t.materiais,
-                    Q_Material.recordCount(), Q_Material.fieldCount(), primeira, tela, classe, instrucoes, ladoALado, itens,
-                    tela / std::min(instrucoes, itens), enviadas);
+        std::printf("%10d x %-11d %5d %5d %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f %8.2fx %8.2fx %6lld\n", t.participantes,
+                    t.materiais, Q_Material.recordCount(), Q_Material.fieldCount(), primeira, tela, classe, instrucoes, ladoALado,
+                    itens, tela / instrucoes, tela / itens, enviadas);
     }
     const auto [depoisDaUltima, picoAntes] = memoria();
     for (int i = 0; i < 10; ++i)
@@ -129,7 +130,7 @@ int main(int argc, char** argv)
     const auto [depoisDeDez, pico] = memoria();
     std::printf("memory (MB): %.0f after the 50 x 2,000 map, %.0f after 10 more openings; peak %.0f, then %.0f\n",
                 depoisDaUltima, depoisDeDez, picoAntes, pico);
-    std::printf("goals: 50 x 2,000 under 1 s, 20 x 500 under 0.3 s, map / best read under 1.5x, no growth\n");
+    std::printf("goals: 50 x 2,000 under 1 s, 20 x 500 under 0.3 s, map / statement under 1.5x, no growth\n");
     F_CotacaoCompra = nullptr;
     return 0;
 }
