@@ -395,6 +395,9 @@ void TF_CotacaoCompraDetalhe::FormShow()
     Q_Parametros.open();
     descricaoPrazoEntrega_ = Q_Parametros.isEmpty() ? QString() : Q_Parametros.fieldByName(QStringLiteral("descricao_prazo_entrega")).asString();
 
+    // The process's state is read once its columns are open; until then the savings line, which
+    // the material query's opening shows, asks nothing of the state of the process seen before.
+    estado_ = Estado::Cotando;
     const int n = TotalFornecedores(true);
     for (int k = 1; k <= n; ++k) {
         CriaComponentesFornecedor(k);
