@@ -54,9 +54,9 @@ std::pair<double, double> leInstrucoes(const ProcessoCotacao& p, const MapaCotac
     materiais.paramByName(QStringLiteral("data_base")).setAsDate(p.dataAbertura);
     materiais.paramByName(QStringLiteral("converter")).setAsString(modelo.converter());
     const double leitura = bench::bestSeconds([&] { materiais.readWithParams(); }, kVezes);
-    const db::Result linhas = materiais.readWithParams();
+    const std::shared_ptr<pg_result> linhas = materiais.readWithParams();
     const int n = modelo.fornecedoresNaConsulta();
-    return {leitura, bench::bestSeconds([&] { ParticipantesLadoALado(linhas.get(), n); }, kVezes)};
+    return {leitura, bench::bestSeconds([&] { ParticipantesLadoALado(linhas, n); }, kVezes)};
 }
 
 double leItens(db::Connection& conexao, const ProcessoCotacao& p)

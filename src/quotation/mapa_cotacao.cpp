@@ -94,7 +94,7 @@ void MapaCotacao::MontaConsultaMateriais(bool releParticipantes)
     Q_Material.setSql(ComandoConsultaMateriais(fornecedores_));
     Q_Material.setResultShaper(nullptr);
     if (fornecedores_ > 0)
-        Q_Material.setResultShaper([n = fornecedores_](db::Result mapa) { return ParticipantesLadoALado(mapa.get(), n); });
+        Q_Material.setResultShaper([n = fornecedores_](db::Result mapa) { return ParticipantesLadoALado(std::move(mapa), n); });
     Q_Material.paramByName(QStringLiteral("ano_processo")).setAsFloat(processo_.anoProcesso);
     Q_Material.paramByName(QStringLiteral("numero_processo")).setAsFloat(processo_.numeroProcesso);
     if (fornecedores_ > 0) {

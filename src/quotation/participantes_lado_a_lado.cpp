@@ -1,7 +1,6 @@
 #include "participantes_lado_a_lado.h"
 
 #include "campos_fornecedor.h"
-#include "platform/db/result_builder.h"
 #include "platform/errors.h"
 
 #include <QByteArray>
@@ -32,26 +31,26 @@ std::string_view texto(const pg_result* resultado, int linha, int c)
 
 }  // namespace
 
-db::Result ParticipantesLadoALado(const pg_result* mapa, int n)
+db::RowTable ParticipantesLadoALado(std::shared_ptr<const pg_result> resultado, int n)
 {
+    const pg_result* mapa = resultado.get();
     // The material columns come first, up to linha_material; the item columns after it.
     const int linhaMaterial = coluna(mapa, "linha_material");
     const int materialDoItem = coluna(mapa, "codigo_material_item");
     const int ordem = coluna(mapa, "ordem_item");
-    int colunaItem[kCampos];
-    bool zeroSemItem[kCampos];
-    for (int f = 0; f < kCampos; ++f) {
-        colunaItem[f] = coluna(mapa, kCamposFornecedor[f].nome);
-        zeroSemItem[f] = std::strcmp(kCamposFornecedor[f].vazio, "0") == 0;
-    }
 
-    db::ResultBuilder lado;
+    // Group 0 is the material row; group k participant k's item row.
+    std::vector<db::RowLayout::Column> colunas;
+    colunas.reserve(static_cast<size_t>(linhaMaterial + n * kCampos));
     for (int c = 0; c < linhaMaterial; ++c)
-        lado.addColumn(PQfname(mapa, c), PQftype(mapa, c), PQfmod(mapa, c));
+        colunas.push_back({PQfname(mapa, c), PQftype(mapa, c), PQfmod(mapa, c), 0, c});
     // Participant fields carry no length modifier, so no editor cuts what the buyer types.
     for (int k = 1; k <= n; ++k)
-        for (int f = 0; f < kCampos; ++f)
-            lado.addColumn(QByteArray(kCamposFornecedor[f].nome) + QByteArray::number(k), PQftype(mapa, colunaItem[f]), -1);
+        for (const CampoFornecedor& campo : kCamposFornecedor) {
+            const int c = coluna(mapa, campo.nome);
+            const char* vazio = std::strcmp(campo.vazio, "0") == 0 ? "0" : nullptr;
+            colunas.push_back({QByteArray(campo.nome) + QByteArray::number(k), PQftype(mapa, c), -1, k, c, vazio});
+        }
 
     // The material rows in name order, and the item rows.
     const int total = PQntuples(mapa);
@@ -72,41 +71,25 @@ db::Result ParticipantesLadoALado(const pg_result* mapa, int n)
     }
     if (std::find(materiais.begin(), materiais.end(), -1) != materiais.end())
         throw platform::Error(QStringLiteral("A instrução do mapa pulou uma posição de material."));
-    const int linhas = static_cast<int>(materiais.size());
 
-    // Which item row stands at (material row, k): the material rows by code first (a few
-    // thousand), then one pass over the item rows.
-    const int material = coluna(mapa, "codigo_material");
+    db::RowLayout lado(std::move(resultado), std::move(colunas));
     std::unordered_map<std::string_view, std::vector<int>> linhasDoMaterial;
-    linhasDoMaterial.reserve(static_cast<size_t>(linhas));
-    for (int r = 0; r < linhas; ++r)
-        linhasDoMaterial[texto(mapa, materiais[r], material)].push_back(r);
-    std::vector<int> itemEm(static_cast<size_t>(linhas) * n, -1);
+    linhasDoMaterial.reserve(materiais.size());
+    const int material = coluna(mapa, "codigo_material");
+    for (const int m : materiais) {
+        const int linha = lado.addRow();
+        lado.setSource(linha, 0, m);
+        linhasDoMaterial[texto(mapa, m, material)].push_back(linha);
+    }
+    // Which item row stands at (material row, k): one pass over the item rows.
     for (const int i : itens) {
         const int k = std::atoi(PQgetvalue(mapa, i, ordem));
         if (k < 1 || k > n)
             continue;
         const auto doMaterial = linhasDoMaterial.find(texto(mapa, i, materialDoItem));
         if (doMaterial != linhasDoMaterial.end())
-            for (const int r : doMaterial->second)
-                itemEm[static_cast<size_t>(r) * n + (k - 1)] = i;
+            for (const int linha : doMaterial->second)
+                lado.setSource(linha, k, i);
     }
-
-    for (int r = 0; r < linhas; ++r) {
-        const int linha = lado.addRow();
-        const int m = materiais[r];
-        for (int c = 0; c < linhaMaterial; ++c)
-            lado.copy(linha, c, mapa, m, c);
-        for (int k = 1; k <= n; ++k) {
-            const int base = linhaMaterial + (k - 1) * kCampos;
-            const int i = itemEm[static_cast<size_t>(r) * n + (k - 1)];
-            for (int f = 0; f < kCampos; ++f) {
-                if (i >= 0)
-                    lado.copy(linha, base + f, mapa, i, colunaItem[f]);
-                else if (zeroSemItem[f])
-                    lado.set(linha, base + f, "0", 1);
-            }
-        }
-    }
-    return lado.take();
+    return lado.table();
 }

@@ -1,10 +1,13 @@
 #include "platform/db/database_error.h"
 #include "platform/db/query.h"
 #include "platform/db/result_builder.h"
+#include "platform/db/row_layout.h"
+#include "platform/errors.h"
 #include "test_database.h"
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <map>
 
 // A query whose rows are laid out on this side from a second statement: the prices of each item
 // beside it, one column per supplier.
@@ -22,7 +25,20 @@ protected:
              "insert into oferta values (1, 1, 10.5), (1, 2, 9.75), (2, 2, null)");
         query.setSqlText("select id, nome from item where id <= :ultimo order by id");
         query.paramByName("ultimo").setAsInteger(2);
-        query.setResultShaper([this](db::Result itens) { return ladoALado(itens.get()); });
+        query.setResultShaper([this](db::Result itens) { return comoFeito(ladoALado(itens.get())); });
+    }
+
+    // A result made on this side, kept one row for one row.
+    static db::RowTable comoFeito(db::Result feito)
+    {
+        std::vector<db::RowLayout::Column> colunas;
+        for (int c = 0; c < PQnfields(feito.get()); ++c)
+            colunas.push_back({PQfname(feito.get(), c), PQftype(feito.get(), c), PQfmod(feito.get(), c), 0, c});
+        const int linhas = PQntuples(feito.get());
+        db::RowLayout lido(std::move(feito), std::move(colunas));
+        for (int r = 0; r < linhas; ++r)
+            lido.setSource(lido.addRow(), 0, r);
+        return lido.table();
     }
 
     // Each item row followed by preco_1 and preco_2, empty where the supplier made no offer.
@@ -89,6 +105,41 @@ TEST_F(ResultShaperTest, TheSecondReadCannotWriteAndTheConnectionIsFreeAfterward
     EXPECT_FALSE(query.isActive());
     EXPECT_FALSE(connection().inTransaction());
     EXPECT_EQ(scalar("select count(*) from oferta").toInt(), 3);
+}
+
+// The form the quotation map uses: one statement brings both kinds of rows, and each offer is
+// read where it lies, beside its item, per supplier.
+TEST_F(ResultShaperTest, OffersLaidBesideTheirItemsReadTheirValuesNullsAndTheValueWhenAbsent)
+{
+    query.setSqlText("select id, nome, cast(null as numeric) item, cast(null as int) fornecedor,"
+                     "       cast(null as numeric(15,4)) preco from item"
+                     " union all select null, null, item, fornecedor, preco from oferta order by 1, 3, 4");
+    query.setResultShaper([](db::Result linhas) {
+        const pg_result* r = linhas.get();
+        const unsigned int preco = PQftype(r, 4);
+        db::RowLayout lado(std::move(linhas), {{"id", PQftype(r, 0), -1, 0, 0},
+                                               {"nome", PQftype(r, 1), PQfmod(r, 1), 0, 1},
+                                               {"preco_1", preco, -1, 1, 4, "0"},
+                                               {"preco_2", preco, -1, 2, 4}});
+        std::map<QByteArray, int> linhaDoItem;
+        for (int i = 0; i < PQntuples(r) && !PQgetisnull(r, i, 0); ++i)
+            lado.setSource(linhaDoItem[PQgetvalue(r, i, 0)] = lado.addRow(), 0, i);
+        for (int o = 0; o < PQntuples(r); ++o)
+            if (PQgetisnull(r, o, 0))
+                lado.setSource(linhaDoItem.at(PQgetvalue(r, o, 2)), std::atoi(PQgetvalue(r, o, 3)), o);
+        EXPECT_THROW(lado.setSource(0, 3, 0), platform::Error) << "a group the layout does not have";
+        EXPECT_THROW(lado.setSource(0, 1, PQntuples(r)), platform::Error) << "a row the result does not have";
+        return lado.table();
+    });
+    query.open();
+    ASSERT_EQ(query.recordCount(), 2);
+    EXPECT_EQ(query.fieldByName("preco_1").dataType(), db::DataType::Float);
+    EXPECT_DOUBLE_EQ(query.fieldByName("preco_1").asFloat(), 10.5);
+    EXPECT_DOUBLE_EQ(query.fieldByName("preco_2").asFloat(), 9.75);
+    query.next();
+    EXPECT_EQ(query.fieldByName("nome").asString(), QString("Feijão"));
+    EXPECT_EQ(query.fieldByName("preco_1").asString(), QString("0")) << "no offer: the value when absent";
+    EXPECT_TRUE(query.fieldByName("preco_2").isNull()) << "an offer without a price";
 }
 
 TEST_F(ResultShaperTest, WithoutAShaperTheStatementsRowsAreShown)

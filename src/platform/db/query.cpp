@@ -122,10 +122,11 @@ void Query::open()
     Result result = connection().exec(parsedSql_.text, &values);
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         fail(QStringLiteral("A instrução não retorna linhas:\n%1").arg(sqlText()));
+    std::shared_ptr<const RowTable> table;
     if (shaper_)
-        result = shaper_(std::move(result));
+        table = std::make_shared<const RowTable>(shaper_(std::move(result)));
     readOnly.reset();
-    take(std::move(result));
+    take(std::move(result), std::move(table));
 }
 
 void Query::openRows(Result rows)
@@ -133,13 +134,14 @@ void Query::openRows(Result rows)
     if (isActive())
         return;
     fire(beforeOpen);
-    take(std::move(rows));
+    take(std::move(rows), nullptr);
 }
 
-void Query::take(Result rows)
+void Query::take(std::shared_ptr<pg_result> result, std::shared_ptr<const RowTable> table)
 {
-    buildFields(rows.get());
-    result_ = std::shared_ptr<pg_result>(rows.release(), &PQclear);
+    buildFields(table ? table->columns() : result.get());
+    result_ = std::move(result);
+    table_ = std::move(table);
     loadRows();
     changes_.clear();
     deleted_.clear();
@@ -170,6 +172,7 @@ void Query::close()
     fire(beforeClose);
     rows_.clear();
     result_.reset();
+    table_.reset();
     changes_.clear();
     deleted_.clear();
     buffer_.clear();
@@ -235,7 +238,7 @@ void Query::loadRows()
     columnTypes_.resize(fields_.size());
     for (size_t c = 0; c < fields_.size(); ++c)
         columnTypes_[c] = fields_[c]->dataType();
-    const int rowCount = PQntuples(result_.get());
+    const int rowCount = table_ ? table_->rowCount() : PQntuples(result_.get());
     rows_.clear();
     rows_.resize(rowCount);
     for (int r = 0; r < rowCount; ++r) {
@@ -248,8 +251,14 @@ QVariant Query::cell(const Row& row, int column) const
 {
     if (!row.values.empty())
         return row.values[column];
+    if (row.source < 0)
+        return {};
+    if (table_) {
+        const RowTable::Text text = table_->text(row.source, column);
+        return text.data ? pg::decode(columnTypes_[column], text.data, text.length) : QVariant();
+    }
     const pg_result* result = result_.get();
-    if (row.source < 0 || PQgetisnull(result, row.source, column))
+    if (PQgetisnull(result, row.source, column))
         return {};
     return pg::decode(columnTypes_[column], PQgetvalue(result, row.source, column), PQgetlength(result, row.source, column));
 }

@@ -3,6 +3,7 @@
 #include "field.h"
 #include "param.h"
 #include "result.h"
+#include "row_table.h"
 #include "sql_parameters.h"
 #include "update_sql.h"
 
@@ -67,11 +68,11 @@ public:
     // statement can narrow the rows and write nothing. Kept until turned off, through every reopen.
     void setReadOnlyOpen(bool on) { readOnlyOpen_ = on; }
     bool readOnlyOpen() const { return readOnlyOpen_; }
-    // Reshapes what the statement returned before the query takes it (rows a second statement
-    // read, laid out beside the first one's, say). It runs inside open()'s read-only transaction,
-    // so what it reads through readWithParams() sees the same snapshot as the statement. Kept
-    // until replaced (an empty function turns it off), through every reopen.
-    using ResultShaper = std::function<Result(Result)>;
+    // Makes the rows the query takes of what the statement returned (rows of one kind laid out
+    // beside rows of another, say: see RowLayout). It runs inside open()'s
+    // read-only transaction, so what it reads through readWithParams() sees the same snapshot as
+    // the statement. Kept until replaced (an empty function turns it off), through every reopen.
+    using ResultShaper = std::function<RowTable(Result)>;
     void setResultShaper(ResultShaper shaper) { shaper_ = std::move(shaper); }
     // Runs a statement (this query's own when none is given) with this query's parameters, bound
     // by name, on its connection and gives its rows without opening: another statement for a
@@ -180,7 +181,7 @@ private:
 
     // A row read from the server keeps its values in the result (source) until it is changed.
     struct Row {
-        int source = -1;                 // row of result_, -1 for a row inserted here
+        int source = -1;                 // row of result_ (or of table_), -1 for a row inserted here
         std::vector<QVariant> values;    // empty while the row is as read
         std::vector<QVariant> original;  // as in the database, kept once the cache changes the row
         UpdateStatus status = UpdateStatus::Unmodified;
@@ -190,7 +191,7 @@ private:
     };
 
     void bindParams(const ParsedSql& sql, pg::BoundValues& out) const;
-    void take(Result rows);
+    void take(std::shared_ptr<pg_result> result, std::shared_ptr<const RowTable> table);
     void loadRows();
     QVariant cell(const Row& row, int column) const;
     std::vector<QVariant> rowValues(const Row& row) const;
@@ -221,6 +222,7 @@ private:
     std::vector<std::unique_ptr<Field>> fields_;
     std::unordered_map<QString, size_t> fieldIndex_;   // case-folded name -> index in fields_
     std::shared_ptr<pg_result> result_;
+    std::shared_ptr<const RowTable> table_;  // the rows the shaper made, read instead of result_
     std::vector<DataType> columnTypes_;
     std::map<QString, FieldOptions> fieldOptions_;
     std::vector<Row> rows_;
