@@ -51,6 +51,22 @@ void pinta(QWidget* w, const QColor& cor)
     w->setPalette(p);
 }
 
+// Bold and coloured text are set on the widget's font and palette: a style sheet would give
+// each column's labels a style of their own, built again for every column created.
+void negrito(QWidget* w)
+{
+    QFont fonte = w->font();
+    fonte.setBold(true);
+    w->setFont(fonte);
+}
+
+void corDoTexto(QWidget* w, const QColor& cor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, cor);
+    w->setPalette(p);
+}
+
 // The grid column of one field of participant k: the field name is the stem followed by k.
 ui::GridColumn colunaPreco(const QString& grade, const char* stem, int k, int largura)
 {
@@ -126,7 +142,7 @@ QWidget* ColunaFornecedor::criaCabecalho()
     PanelFornecedor->setFixedHeight(40);
     pinta(PanelFornecedor, corCabecalho());
     txtRazaoFornecedor = new QLabel(PanelFornecedor);
-    txtRazaoFornecedor->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    negrito(txtRazaoFornecedor);
     txtRazaoFornecedor->setCursor(Qt::PointingHandCursor);
     txtRazaoFornecedor->installEventFilter(this);
     txtVendedorFornecedor = new QLabel(PanelFornecedor);
@@ -233,7 +249,7 @@ QWidget* ColunaFornecedor::criaTermos()
         tipo->addItems({QStringLiteral("%"), QStringLiteral("$")});
     txtCifraMoeda = new ui::DbText(PanelFornecedorDados);
     txtValorTotal = new ui::DbText(PanelFornecedorDados);
-    txtValorTotal->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    negrito(txtValorTotal);
     txtValorTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     pnlAnexoFornecedor = new QWidget(PanelFornecedorDados);
@@ -291,7 +307,7 @@ QWidget* ColunaFornecedor::criaBotoes()
     connect(cmbFormatoAnexo, &QComboBox::currentIndexChanged, this, &ColunaFornecedor::tipoEnvioClick);
     lblCreditoFornecedor = new QLabel(PanelFornecedorBotoes);
     lblCreditoFornecedor->setCursor(Qt::PointingHandCursor);
-    lblCreditoFornecedor->setStyleSheet(QStringLiteral("color: red;"));
+    corDoTexto(lblCreditoFornecedor, Qt::red);
     lblCreditoFornecedor->hide();
     btnAlteraVencedor = botao(PanelFornecedorBotoes);
     btnVencedor = botao(PanelFornecedorBotoes);
