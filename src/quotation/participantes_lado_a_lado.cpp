@@ -39,6 +39,13 @@ db::RowTable ParticipantesLadoALado(std::shared_ptr<const pg_result> resultado, 
     const int materialDoItem = coluna(mapa, "codigo_material_item");
     const int ordem = coluna(mapa, "ordem_item");
 
+    int colunaItem[kCampos];
+    const char* semItem[kCampos];
+    for (int f = 0; f < kCampos; ++f) {
+        colunaItem[f] = coluna(mapa, kCamposFornecedor[f].nome);
+        semItem[f] = std::strcmp(kCamposFornecedor[f].vazio, "0") == 0 ? "0" : nullptr;
+    }
+
     // Group 0 is the material row; group k participant k's item row.
     std::vector<db::RowLayout::Column> colunas;
     colunas.reserve(static_cast<size_t>(linhaMaterial + n * kCampos));
@@ -46,11 +53,9 @@ db::RowTable ParticipantesLadoALado(std::shared_ptr<const pg_result> resultado, 
         colunas.push_back({PQfname(mapa, c), PQftype(mapa, c), PQfmod(mapa, c), 0, c});
     // Participant fields carry no length modifier, so no editor cuts what the buyer types.
     for (int k = 1; k <= n; ++k)
-        for (const CampoFornecedor& campo : kCamposFornecedor) {
-            const int c = coluna(mapa, campo.nome);
-            const char* vazio = std::strcmp(campo.vazio, "0") == 0 ? "0" : nullptr;
-            colunas.push_back({QByteArray(campo.nome) + QByteArray::number(k), PQftype(mapa, c), -1, k, c, vazio});
-        }
+        for (int f = 0; f < kCampos; ++f)
+            colunas.push_back({QByteArray(kCamposFornecedor[f].nome) + QByteArray::number(k), PQftype(mapa, colunaItem[f]), -1, k,
+                               colunaItem[f], semItem[f]});
 
     // The material rows in name order, and the item rows.
     const int total = PQntuples(mapa);

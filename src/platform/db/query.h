@@ -69,9 +69,9 @@ public:
     void setReadOnlyOpen(bool on) { readOnlyOpen_ = on; }
     bool readOnlyOpen() const { return readOnlyOpen_; }
     // Makes the rows the query takes of what the statement returned (rows of one kind laid out
-    // beside rows of another, say: see RowLayout). It runs inside open()'s
-    // read-only transaction, so what it reads through readWithParams() sees the same snapshot as
-    // the statement. Kept until replaced (an empty function turns it off), through every reopen.
+    // beside rows of another, say: see RowLayout). It runs inside open()'s read-only transaction,
+    // so what it reads through readWithParams() sees the same snapshot as the statement. Kept
+    // until replaced (an empty function turns it off), through every reopen.
     using ResultShaper = std::function<RowTable(Result)>;
     void setResultShaper(ResultShaper shaper) { shaper_ = std::move(shaper); }
     // Runs a statement (this query's own when none is given) with this query's parameters, bound
