@@ -178,6 +178,12 @@ TEST_F(ComparisonStatement, PriceFieldsAreEditableWhileTheParticipantHasAnOpenIt
     materiais.AplicaEdicao();
     EXPECT_TRUE(campo("valor_unitario_", 3).isReadOnly()) << "no item row";
     EXPECT_FALSE(campo("valor_unitario_", 1).isReadOnly());
+    // Without an item row, numbers read 0 and texts nothing.
+    EXPECT_FALSE(campo("valor_total_", 3).isNull());
+    EXPECT_EQ(campo("valor_total_", 3).asFloat(), 0);
+    EXPECT_EQ(campo("vencedor_", 3).asFloat(), 0);
+    EXPECT_TRUE(campo("marca_", 3).isNull());
+    EXPECT_TRUE(campo("percentual_menor_valor_", 3).isNull());
 }
 
 TEST_F(ComparisonStatement, FormatsPricesAndIdealValues)
