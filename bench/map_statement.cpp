@@ -6,11 +6,12 @@
 //   model    the material query alone through the map's model (MapaCotacao): its statement
 //            and the participants laid side by side;
 //   stmt     the model's statement read through libpq, nothing laid out;
-//   pivot    laying that statement's rows side by side, alone (part of model);
+//   pivot    laying that statement's rows side by side and keeping them, alone (part of model);
 //   items    a plain libpq read of the same item rows (every column of the process's items);
 // then the map's later openings over its statement (the same data, read the best way we know)
 // and over the plain item read, the statements one opening sends, and the memory of the process
-// around ten more openings of the biggest map.
+// around ten more openings of the biggest map. Times other than the first opening are the best of
+// five: this machine's neighbours slow single runs down by a third at times.
 #include "bench_support.h"
 #include "map_scale.h"
 #include "purchase_list.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-const int kVezes = 3;
+const int kVezes = 5;
 
 // Shows the map on the process the list stands on, and hides it again.
 double abreMapa(TF_CotacaoCompraDetalhe& mapa)
