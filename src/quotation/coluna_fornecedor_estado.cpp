@@ -160,8 +160,11 @@ void ColunaFornecedor::mostraTipoEnvio()
         item = 0;
     else if (tipo == QLatin1String("W"))
         item = mapa_.utilizaProcessoWeb() ? 2 : 1;
-    ComboProposta->setCurrentIndex(item);
-    tipoEnvioClick();
+    // A change of item runs tipoEnvioClick through the box's signal; the same item does not.
+    if (ComboProposta->currentIndex() == item)
+        tipoEnvioClick();
+    else
+        ComboProposta->setCurrentIndex(item);
 }
 
 void ColunaFornecedor::tipoEnvioClick()
