@@ -254,7 +254,7 @@ QVariant Query::cell(const Row& row, int column) const
     if (row.source < 0)
         return {};
     if (table_) {
-        const RowTable::Text text = table_->text(row.source, column);
+        const ValueText text = table_->text(row.source, column);
         return text.data ? pg::decode(columnTypes_[column], text.data, text.length) : QVariant();
     }
     const pg_result* result = result_.get();

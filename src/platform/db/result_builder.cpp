@@ -55,11 +55,9 @@ void ResultBuilder::set(int row, int column, const char* value, int length)
 
 void ResultBuilder::copy(int row, int column, const pg_result* source, int sourceRow, int sourceColumn)
 {
-    // Only an empty text can be a null, so most values are copied without asking.
-    const int length = PQgetlength(source, sourceRow, sourceColumn);
-    if (length == 0 && PQgetisnull(source, sourceRow, sourceColumn))
-        return;
-    set(row, column, PQgetvalue(source, sourceRow, sourceColumn), length);
+    const ValueText value = valueText(source, sourceRow, sourceColumn);
+    if (value.data)
+        set(row, column, value.data, value.length);
 }
 
 Result ResultBuilder::take()

@@ -52,12 +52,8 @@ RowTable RowLayout::table() const
                 table.append(column.absent, absentLength[c]);
                 continue;
             }
-            // Only an empty text can be a null, so most values are read without asking.
-            const int length = PQgetlength(values, source, column.source);
-            if (length == 0 && PQgetisnull(values, source, column.source))
-                table.append(nullptr, 0);
-            else
-                table.append(PQgetvalue(values, source, column.source), length);
+            const ValueText value = valueText(values, source, column.source);
+            table.append(value.data, value.length);
         }
     }
     return table;

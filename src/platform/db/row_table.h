@@ -12,12 +12,6 @@ namespace db {
 // makes it), so a wide map keeps only what it shows.
 class RowTable {
 public:
-    // A value as the server's text: data is null for a null.
-    struct Text {
-        const char* data = nullptr;
-        int length = 0;
-    };
-
     RowTable(Result columns, int rows);
 
     // Appends the next value, row by row and column by column (data null for a null).
@@ -26,7 +20,7 @@ public:
     int rowCount() const { return rows_; }
     // The columns' names and types, as a result without rows.
     const pg_result* columns() const { return columns_.get(); }
-    Text text(int row, int column) const
+    ValueText text(int row, int column) const
     {
         const size_t i = static_cast<size_t>(row) * fields_ + column;
         if (nulls_[i])
