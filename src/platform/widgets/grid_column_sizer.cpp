@@ -39,14 +39,10 @@ GridColumnSizer::GridColumnSizer(GridView* view, QueryModel* model, GridFooter* 
     connect(model_, &QueryModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
         cells_.insert(cells_.begin() + first, last - first + 1, 0);
         footers_.insert(footers_.begin() + std::min<int>(first, static_cast<int>(footers_.size())), last - first + 1, 0);
+        captions_.insert(captions_.begin() + std::min<int>(first, static_cast<int>(captions_.size())), last - first + 1, 0);
         measureRows(0, model_->rowCount() - 1);
         // Only the new captions: a grid built column by column measures each caption once.
-        if (static_cast<int>(captions_.size()) + last - first + 1 == model_->columnCount()) {
-            captions_.insert(captions_.begin() + first, last - first + 1, 0);
-            measureCaptions(first, last);
-        } else {
-            measureCaptions();
-        }
+        measureCaptions(first, last);
         for (int column = first; column <= last; ++column)
             view_->setColumnWidth(column, std::max(model_->column(column).width, neededWidth(column)));
         layOut();
