@@ -269,8 +269,7 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role == FieldNameRole)
         return c.fieldName;
     if (role == Qt::DecorationRole && c.sortOrder != SortOrder::None)
-        return platform::standardIcon(c.sortOrder == SortOrder::Ascending ? QStyle::SP_ArrowUp
-                                                                                        : QStyle::SP_ArrowDown);
+        return platform::standardIcon(c.sortOrder == SortOrder::Ascending ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown);
     return {};
 }
 
