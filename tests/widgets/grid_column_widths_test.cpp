@@ -25,6 +25,9 @@ protected:
             g->addColumn(column);
         g->setQuery(&items_);
         openItems();
+        // The rows are measured once the work after the opening is done, as the window's event
+        // loop goes on.
+        QCoreApplication::processEvents();
         return g;
     }
     int sum(const ui::DbGrid& g)
@@ -72,17 +75,46 @@ INSTANTIATE_TEST_SUITE_P(
                       items.fieldByName("preco").setValue(987654321.5);
                   }}));
 
-TEST_F(GridWidths, ColumnGrowsForANumberScrolledIntoSight)
+// A row out of sight when the grid opened, with a number wider than the others.
+struct IntoSightCase {
+    const char* what;
+    std::function<void(ui::DbGrid&, db::Query&)> bring;
+};
+
+void PrintTo(const IntoSightCase& c, std::ostream* out) { *out << c.what; }
+
+class GridRowIntoSight : public GridWidths, public ::testing::WithParamInterface<IntoSightCase> {};
+
+TEST_P(GridRowIntoSight, ColumnGrowsForANumberThatComesIntoSight)
 {
     exec("update item set preco = 987654321.5 where id = 3");
     ui::DbGrid* g = grid({{.caption = "P", .fieldName = "preco", .width = 60, .displayFormat = ",0.00"}}, 200, 70);
     const int lastInSight = g->view()->rowAt(g->view()->viewport()->height() - 1);
     ASSERT_TRUE(lastInSight == 0 || lastInSight == 1) << "the last row is out of sight";
     const int before = g->view()->columnWidth(0);
-    g->view()->scrollToBottom();
+    GetParam().bring(*g, items_);
+    QCoreApplication::processEvents();
     EXPECT_GT(g->view()->columnWidth(0), before);
     EXPECT_EQ(testsupport::cutTexts(window_), QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridRowIntoSight,
+    ::testing::Values(
+        IntoSightCase{"scrolled", [](ui::DbGrid& g, db::Query&) { g.view()->scrollToBottom(); }},
+        IntoSightCase{"the grid made taller", [](ui::DbGrid& g, db::Query&) { g.resize(200, 300); }},
+        // The rows seen before are other rows now.
+        IntoSightCase{"the first row deleted",
+                      [](ui::DbGrid& g, db::Query& items) {
+                          items.first();
+                          items.deleteRecord();
+                          g.resize(200, 300);
+                      }},
+        IntoSightCase{"the query opened again, then the grid made taller", [](ui::DbGrid& g, db::Query& items) {
+                          items.close();
+                          items.open();
+                          g.resize(200, 300);
+                      }}));
 
 // Translating a screen gives its columns their captions after they were made.
 TEST_F(GridWidths, CaptionGivenLaterWidensItsColumnAndNoOther)

@@ -20,6 +20,7 @@ GridColumnSizer::GridColumnSizer(GridView* view, QueryModel* model, GridFooter* 
     // The rows of a query opened again are measured once the handlers that run after the opening
     // have set their display formats; what shows before that is sized by captions and footers.
     connect(model_, &QueryModel::modelReset, this, [this] {
+        forgetSeenRows();
         cells_.assign(model_->columnCount(), 0);
         measureCaptions();
         measureFooters();
@@ -28,9 +29,12 @@ GridColumnSizer::GridColumnSizer(GridView* view, QueryModel* model, GridFooter* 
         measureLater();
     });
     connect(model_, &QueryModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        forgetSeenRows();
         if (measureRows(first, last))
             layOut();
     });
+    connect(model_, &QueryModel::rowsRemoved, this, &GridColumnSizer::forgetSeenRows);
+    connect(model_, &QueryModel::layoutChanged, this, &GridColumnSizer::forgetSeenRows);
     connect(model_, &QueryModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
         if (measureRows(from.row(), to.row()))
             layOut();
@@ -40,6 +44,7 @@ GridColumnSizer::GridColumnSizer(GridView* view, QueryModel* model, GridFooter* 
         cells_.insert(cells_.begin() + first, last - first + 1, 0);
         footers_.insert(footers_.begin() + std::min<int>(first, static_cast<int>(footers_.size())), last - first + 1, 0);
         captions_.insert(captions_.begin() + std::min<int>(first, static_cast<int>(captions_.size())), last - first + 1, 0);
+        forgetSeenRows();
         measureRows(0, model_->rowCount() - 1);
         // Only the new captions: a grid built column by column measures each caption once.
         measureCaptions(first, last);
@@ -55,7 +60,7 @@ GridColumnSizer::GridColumnSizer(GridView* view, QueryModel* model, GridFooter* 
     });
     connect(model_, &QueryModel::footersChanged, this, &GridColumnSizer::measureLater);
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (measureRows(0, model_->rowCount() - 1))
+        if (measureRowsInSight())
             layOut();
     });
     view_->installEventFilter(this);
@@ -120,6 +125,7 @@ int GridColumnSizer::captionWidth(int column) const
 
 void GridColumnSizer::measure()
 {
+    forgetSeenRows();
     measureRows(0, model_->rowCount() - 1);
     measureCaptions();
     measureFooters();
@@ -151,6 +157,43 @@ bool GridColumnSizer::measureRows(int first, int last)
     const int lastShown = view_->rowAt(height - 1);
     first = std::max(first, std::max(0, view_->rowAt(0)));
     last = std::min(last, lastShown < 0 ? model_->rowCount() - 1 : lastShown);
+    if (first > last)
+        return false;
+    const bool grew = measureCells(first, last);
+    // The rows measured stay one run: joined to the run seen when they touch it, else the longer
+    // of the two is kept (the other is measured again when it comes back into sight).
+    if (seenLast_ < seenFirst_ || (first <= seenLast_ + 1 && last >= seenFirst_ - 1)) {
+        seenFirst_ = seenLast_ < seenFirst_ ? first : std::min(first, seenFirst_);
+        seenLast_ = std::max(last, seenLast_);
+    } else if (last - first > seenLast_ - seenFirst_) {
+        seenFirst_ = first;
+        seenLast_ = last;
+    }
+    return grew;
+}
+
+bool GridColumnSizer::measureRowsInSight()
+{
+    // Opened again: the measure posted for after the opening takes the rows in sight then.
+    if (fresh_)
+        return false;
+    cells_.resize(model_->columnCount(), 0);
+    const int height = view_->viewport()->height();
+    if (model_->rowCount() == 0 || height <= 0)
+        return false;
+    const int lastShown = view_->rowAt(height - 1);
+    const int first = std::max(0, view_->rowAt(0));
+    const int last = lastShown < 0 ? model_->rowCount() - 1 : lastShown;
+    if (seenLast_ < seenFirst_ || last < seenFirst_ - 1 || first > seenLast_ + 1)
+        return measureRows(first, last);
+    // Before and after the run seen; measureRows joins each to it.
+    const bool before = first < seenFirst_ && measureRows(first, seenFirst_ - 1);
+    const bool after = last > seenLast_ && measureRows(seenLast_ + 1, last);
+    return before || after;
+}
+
+bool GridColumnSizer::measureCells(int first, int last)
+{
     bool grew = false;
     for (int column = 0; column < model_->columnCount(); ++column) {
         if (!keepsWhole(column))
@@ -164,6 +207,12 @@ bool GridColumnSizer::measureRows(int first, int last)
         }
     }
     return grew;
+}
+
+void GridColumnSizer::forgetSeenRows()
+{
+    seenFirst_ = 0;
+    seenLast_ = -1;
 }
 
 void GridColumnSizer::measureCaptions()
@@ -261,7 +310,7 @@ bool GridColumnSizer::eventFilter(QObject* watched, QEvent* event)
         cells_.assign(model_->columnCount(), 0);
         measure();
     } else if (watched == view_->viewport() && event->type() == QEvent::Resize) {
-        if (measureRows(0, model_->rowCount() - 1) || fit_)
+        if (measureRowsInSight() || fit_)
             layOut();
     }
     return false;

@@ -44,6 +44,12 @@ private:
     // Widens what the rows from first to last that are in sight ask of their columns; whether a
     // column needs more than before.
     bool measureRows(int first, int last);
+    // The same for the rows that came into sight (the grid was resized or scrolled): the rows
+    // measured since the rows last changed as a whole are counted already.
+    bool measureRowsInSight();
+    bool measureCells(int first, int last);
+    // The rows changed as a whole (opened again, a row inserted or removed, a column added).
+    void forgetSeenRows();
     void measureCaptions();
     void measureCaptions(int first, int last);
     void measureFooters();
@@ -63,6 +69,10 @@ private:
     bool layingOut_ = false;
     bool measurePosted_ = false;
     bool fresh_ = false;  // the query was opened again: what was seen before counts no more
+    // The rows measured, first to last, since the rows last changed as a whole (none when last
+    // is before first).
+    int seenFirst_ = 0;
+    int seenLast_ = -1;
     int neededWidth_ = 0;
 };
 
