@@ -145,6 +145,42 @@ TEST_F(QueryTest, FieldOptionsSetBeforeOpenSurviveReopening)
     EXPECT_EQ(q.fieldByName("entrega").displayText(), QString("01/03/2026 14:30:00"));
 }
 
+// A screen finds its fields by name in any letter case, opening after opening, while the
+// statement's columns change order, type or name.
+TEST_F(QueryTest, FieldsAreFoundByNameInAnyCaseAcrossReopenings)
+{
+    db::Query q;
+    q.setSqlText("select id, nome from item where id = 1");
+    q.open();
+    EXPECT_EQ(q.fieldByName("NOME").asString(), QString("Arroz"));
+    EXPECT_EQ(q.fieldByName("Id").asInteger(), 1);
+    const db::Field* nome = &q.fieldByName("nome");
+    q.close();
+    q.open();
+    EXPECT_EQ(&q.fieldByName("NOME"), nome) << "the same columns keep their fields";
+
+    q.close();
+    q.setSqlText("select nome as id, id as nome from item where id = 2");
+    q.open();
+    EXPECT_EQ(q.fieldByName("ID").dataType(), db::DataType::String);
+    EXPECT_EQ(q.fieldByName("Id").asString(), QString::fromUtf8("Feijão"));
+    EXPECT_EQ(q.fieldByName("Nome").asInteger(), 2);
+
+    q.close();
+    q.setSqlText("select preco, nome from item where id = 2");
+    q.open();
+    EXPECT_EQ(q.fieldByName("NOME").index(), 1);
+    EXPECT_DOUBLE_EQ(q.fieldByName("Preco").asFloat(), 7.25);
+    EXPECT_EQ(q.findField("Id"), nullptr);
+
+    q.close();
+    q.setSqlText("select id, id, nome as id_1 from item where id = 3");
+    q.open();
+    EXPECT_EQ(q.fieldByName("ID_1").index(), 1) << "a repeated name takes a suffix";
+    EXPECT_EQ(q.fieldByName("id_1_1").asString(), QString::fromUtf8("Açúcar"));
+    EXPECT_EQ(q.findField("NOME"), nullptr);
+}
+
 TEST_F(QueryTest, WritingABrowsedRowIsRefused)
 {
     db::Query q;

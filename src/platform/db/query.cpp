@@ -197,15 +197,31 @@ int Query::execSql()
 
 void Query::buildFields(const pg_result* result)
 {
+    const int count = PQnfields(result);
+    // Opened again on the same columns (the usual case): the fields and their index stay.
+    if (static_cast<size_t>(count) == fields_.size() && !fields_.empty()) {
+        bool same = true;
+        for (int i = 0; i < count && same; ++i)
+            same = fields_[i] && fields_[i]->name() == QString::fromUtf8(PQfname(result, i));
+        if (same) {
+            for (int i = 0; i < count; ++i) {
+                const DataType type = pg::dataTypeOfOid(PQftype(result, i));
+                const int modifier = PQfmod(result, i);
+                fields_[i]->type_ = type;
+                fields_[i]->size_ = type == DataType::String && modifier >= 4 ? modifier - 4 : 0;
+            }
+            return;
+        }
+    }
     // Fields are found by name without letter case; a map keeps that quick on wide results (the
     // quotation map has hundreds of columns).
     std::unordered_map<QString, size_t> previous;
     for (size_t i = 0; i < fields_.size(); ++i)
         previous.emplace(fields_[i]->name().toCaseFolded(), i);
-    const int count = PQnfields(result);
     std::vector<std::unique_ptr<Field>> next;
     next.reserve(count);
     fieldIndex_.clear();
+    spelledIndex_.clear();
     for (int i = 0; i < count; ++i) {
         QString name = QString::fromUtf8(PQfname(result, i));
         if (fieldIndex_.count(name.toCaseFolded())) {  // a repeated column name gets a suffix, as in "CODIGO_1"
@@ -277,8 +293,15 @@ std::vector<QVariant> Query::rowValues(const Row& row) const
 
 Field* Query::findField(const QString& name) const
 {
+    // A screen asks for the same few names, spelled the same way, over and over (for every cell
+    // it paints): those are found again without folding their letter case.
+    if (const auto asked = spelledIndex_.find(name); asked != spelledIndex_.end())
+        return fields_[asked->second].get();
     const auto found = fieldIndex_.find(name.toCaseFolded());
-    return found == fieldIndex_.end() ? nullptr : fields_[found->second].get();
+    if (found == fieldIndex_.end())
+        return nullptr;
+    spelledIndex_.emplace(name, found->second);
+    return fields_[found->second].get();
 }
 
 Field& Query::fieldByName(const QString& name) const

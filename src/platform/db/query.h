@@ -221,6 +221,7 @@ private:
     State state_ = State::Inactive;
     std::vector<std::unique_ptr<Field>> fields_;
     std::unordered_map<QString, size_t> fieldIndex_;   // case-folded name -> index in fields_
+    mutable std::unordered_map<QString, size_t> spelledIndex_;  // a name as asked -> index in fields_
     std::shared_ptr<pg_result> result_;
     std::shared_ptr<const RowTable> table_;  // the rows the shaper made, read instead of result_
     std::vector<DataType> columnTypes_;
