@@ -128,6 +128,21 @@ TEST_F(GridWidths, CaptionGivenLaterWidensItsColumnAndNoOther)
     EXPECT_EQ(testsupport::cutTexts(window_), QStringList());
 }
 
+TEST_F(GridWidths, BiggerFontWidensTheCaptionsAndNumbersColumns)
+{
+    ui::DbGrid* g = grid({{.caption = "Fornecedor Principal", .fieldName = "fornecedor", .width = 20},
+                          {.caption = "P", .fieldName = "preco", .width = 20, .displayFormat = ",0.00"}});
+    const int caption = g->view()->columnWidth(0);
+    const int number = g->view()->columnWidth(1);
+    QFont bigger = g->view()->font();
+    bigger.setPointSizeF(bigger.pointSizeF() * 2);
+    g->view()->setFont(bigger);
+    QCoreApplication::processEvents();
+    EXPECT_GT(g->view()->columnWidth(0), caption);
+    EXPECT_GT(g->view()->columnWidth(1), number);
+    EXPECT_EQ(testsupport::cutTexts(window_), QStringList());
+}
+
 // The readability checks of the screens stand on this.
 TEST_F(GridWidths, ColumnNarrowedByHandIsFoundCut)
 {

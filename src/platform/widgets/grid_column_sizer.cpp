@@ -111,7 +111,8 @@ bool GridColumnSizer::keepsWhole(int column) const
     }
 }
 
-// What the title needs, as the header measures a section: margins, sort icon and caption.
+// What the title needs, as the header measures a section: margins, sort icon and caption. A
+// caption measured before is not measured again (every opening of the query asks).
 int GridColumnSizer::captionWidth(int column) const
 {
     const QHeaderView* header = view_->horizontalHeader();
@@ -120,7 +121,12 @@ int GridColumnSizer::captionWidth(int column) const
     option.section = column;
     option.text = model_->headerData(column, Qt::Horizontal).toString();
     option.icon = qvariant_cast<QIcon>(model_->headerData(column, Qt::Horizontal, Qt::DecorationRole));
-    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+    const auto key = std::make_pair(option.text, option.icon.cacheKey());
+    if (const auto known = captionWidths_.find(key); known != captionWidths_.end())
+        return known->second;
+    const int width = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+    captionWidths_.emplace(key, width);
+    return width;
 }
 
 void GridColumnSizer::measure()
@@ -307,6 +313,7 @@ void GridColumnSizer::fitToWidth()
 bool GridColumnSizer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == view_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+        captionWidths_.clear();
         cells_.assign(model_->columnCount(), 0);
         measure();
     } else if (watched == view_->viewport() && event->type() == QEvent::Resize) {

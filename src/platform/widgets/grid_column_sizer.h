@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -65,6 +68,8 @@ private:
     std::vector<int> cells_;
     std::vector<int> captions_;
     std::vector<int> footers_;
+    // The width of each caption (and sort icon) measured, until the font or the style changes.
+    mutable std::map<std::pair<QString, qint64>, int> captionWidths_;
     bool fit_ = false;
     bool layingOut_ = false;
     bool measurePosted_ = false;
