@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QToolTip>
+#include <algorithm>
 
 namespace ui {
 
@@ -122,14 +123,45 @@ void GridDelegate::paintButton(QPainter* painter, const QStyleOptionViewItem& op
 
 QSize GridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    if (!isButton(index))
-        return QStyledItemDelegate::sizeHint(option, index);
-    // The caption between the button's frames, with a pixel of the cell around it.
     const QWidget* widget = option.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
+    if (!isButton(index)) {
+        if (const QVariant size = index.data(Qt::SizeHintRole); size.isValid())
+            return qvariant_cast<QSize>(size);
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        constexpr auto kNotPlain = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator
+                                   | QStyleOptionViewItem::WrapText;
+        if (!(cell.features & QStyleOptionViewItem::HasDisplay) || (cell.features & kNotPlain))
+            return style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), widget);
+        return plainSize(cell, style);
+    }
+    // The caption between the button's frames, with a pixel of the cell around it.
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget) + 1;
     const QFontMetrics& metrics = option.fontMetrics;
     return {metrics.horizontalAdvance(model_->column(index.column()).caption) + 2 * frame + 2, metrics.height() + 2 * frame + 2};
+}
+
+QSize GridDelegate::plainSize(const QStyleOptionViewItem& cell, const QStyle* style) const
+{
+    // A handful of fonts (plain, bold) and a screenful of texts each, a few times over at most.
+    constexpr int kFonts = 8;
+    constexpr qsizetype kTexts = 4096;
+    if (style != measuredStyle_ || measured_.size() > kFonts) {
+        measured_.clear();
+        measuredStyle_ = style;
+    }
+    auto same = std::find_if(measured_.begin(), measured_.end(), [&cell](const MeasuredTexts& m) { return m.font == cell.font; });
+    if (same == measured_.end())
+        same = measured_.insert(measured_.end(), MeasuredTexts{cell.font, {}});
+    QHash<QString, QSize>& sizes = same->sizes;
+    if (const auto known = sizes.constFind(cell.text); known != sizes.cend())
+        return *known;
+    if (sizes.size() >= kTexts)
+        sizes.clear();
+    const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), cell.widget);
+    sizes.insert(cell.text, size);
+    return size;
 }
 
 bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <vector>
 
 namespace ui {
 
@@ -44,6 +47,17 @@ private:
     void paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paintButton(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     bool buttonEvent(QEvent* event, const QStyleOptionViewItem& option, const QModelIndex& index);
+
+    // What a plain cell (one line of text, no icon, no tick box) needs, remembered per font and
+    // text until the style changes: a grid measures the same numbers at every opening.
+    QSize plainSize(const QStyleOptionViewItem& cell, const QStyle* style) const;
+
+    struct MeasuredTexts {
+        QFont font;
+        QHash<QString, QSize> sizes;
+    };
+    mutable std::vector<MeasuredTexts> measured_;
+    mutable const QStyle* measuredStyle_ = nullptr;
 
     QueryModel* model_;
     mutable QPointer<QWidget> editor_;
