@@ -2,7 +2,8 @@
 // participants x materials (each process made by db/demo/map_scale.sql), side by side in one run
 // and all on one open session:
 //   map      the map's own opening (FormShow: its statements, the supplier columns and their
-//            terms, the grids), the first time (columns built) and the best of later ones;
+//            terms, the grids), the first time in a new window (every column built) and the best
+//            of later ones;
 //   model    the material query alone through the map's model (MapaCotacao): its statement
 //            and the participants laid side by side;
 //   stmt     the model's statement read through libpq, nothing laid out;
@@ -28,6 +29,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 #include <libpq-fe.h>
+#include <memory>
 
 namespace {
 
@@ -90,16 +92,21 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString conninfo = bench::argument(argc, argv, 1);
     const auto conexao = bench::connectAsCompany1(conninfo);
-    TF_CotacaoCompra lista;
-    F_CotacaoCompra = &lista;
-    bench::showEveryProcess(lista);
-
     std::printf("%-24s %5s %5s %8s %7s %7s %7s %7s %7s %9s %9s %6s\n", "participants x materials", "rows", "cols", "map 1st",
                 "map", "model", "stmt", "pivot", "items", "map/stmt", "map/items", "sent");
-    TF_CotacaoCompraDetalhe& mapa = *lista.F_CotacaoCompraDetalhe;
+    std::unique_ptr<TF_CotacaoCompra> umaLista;
     for (const bench::Tamanho& t : {bench::Tamanho{5, 50}, bench::Tamanho{20, 500}, bench::Tamanho{50, 2000}}) {
         const auto [ano, numero] = bench::criaProcesso(conninfo, t);
+        // Each size in a list and a map of their own: the map's first opening makes every one of
+        // its supplier columns, as the first opening of a session does.
+        F_CotacaoCompra = nullptr;
+        umaLista.reset();
+        umaLista = std::make_unique<TF_CotacaoCompra>();
+        TF_CotacaoCompra& lista = *umaLista;
+        F_CotacaoCompra = &lista;
+        bench::showEveryProcess(lista);
         lista.B_LocalizaClick();
+        TF_CotacaoCompraDetalhe& mapa = *lista.F_CotacaoCompraDetalhe;
         if (!lista.Q_Maintable.locate({QStringLiteral("ano_processo"), QStringLiteral("numero_processo")}, {ano, numero}))
             qFatal("process %d/%d is not in the list", ano, numero);
         mapa.MainTable = &lista.Q_Maintable;
@@ -127,11 +134,12 @@ int main(int argc, char** argv)
     }
     const auto [depoisDaUltima, picoAntes] = memoria();
     for (int i = 0; i < 10; ++i)
-        abreMapa(mapa);
+        abreMapa(*umaLista->F_CotacaoCompraDetalhe);
     const auto [depoisDeDez, pico] = memoria();
     std::printf("memory (MB): %.0f after the 50 x 2,000 map, %.0f after 10 more openings; peak %.0f, then %.0f\n",
                 depoisDaUltima, depoisDeDez, picoAntes, pico);
     std::printf("goals: 50 x 2,000 under 1 s, 20 x 500 under 0.3 s, map / statement under 1.5x, no growth\n");
     F_CotacaoCompra = nullptr;
+    umaLista.reset();
     return 0;
 }
