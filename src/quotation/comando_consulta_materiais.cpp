@@ -86,12 +86,15 @@ QStringList itens()
            };
 }
 
-// The last invoice of each material of the process: latest entry date, then highest sequence
-// (one pass over the materials' invoice lines).
+// The last invoice of each material of the process: latest entry date, then highest sequence,
+// with the highest unit value of its lines of the material (one pass over the materials' invoice
+// lines).
 const QStringList kUltimaNota{
     QStringLiteral("ultima_nota as materialized ("),
     QStringLiteral("  select distinct on (NI.codigo_material)"),
-    QStringLiteral("         NI.codigo_material, N.sequencial_nota_entrada, N.codigo_fornecedor, N.data_entrada"),
+    QStringLiteral("         NI.codigo_material, N.sequencial_nota_entrada, N.codigo_fornecedor, N.data_entrada,"),
+    QStringLiteral("         max(NI.valor_total / case NI.quantidade when 0 then 1 else NI.quantidade end)"),
+    QStringLiteral("           over (partition by NI.codigo_material, N.sequencial_nota_entrada) valor_unitario"),
     QStringLiteral("    from kolmo_mat.item_entrada NI"),
     QStringLiteral("    join kolmo_mat.nota_entrada N"),
     QStringLiteral("      on N.sequencial_nota_entrada = NI.sequencial_nota_entrada"),
@@ -172,12 +175,12 @@ QStringList nivelX(int n)
     return linhas;
 }
 
-// Level UC: the lines of the material's last invoice, when its supplier quotes the material here
-// (a participant of that supplier has an item row of the material; probed per invoice).
+// Level UC: the material's last invoice, when its supplier quotes the material here (a
+// participant of that supplier has an item row of the material; probed per invoice).
 const QStringList kNivelUC{
     QStringLiteral("select U.codigo_material,"),
     QStringLiteral("       max(F.razao_social) fornecedor_ultima_compra,"),
-    QStringLiteral("       max(I.valor_total / case I.quantidade when 0 then 1 else I.quantidade end) valor_ultima_compra,"),
+    QStringLiteral("       max(U.valor_unitario) valor_ultima_compra,"),
     QStringLiteral("       max(U.data_entrada) data_ultima_compra"),
     QStringLiteral("  from ultima_nota U"),
     QStringLiteral(" cross join lateral (select 1"),
@@ -192,9 +195,6 @@ const QStringList kNivelUC{
     QStringLiteral("                                     where CM.id_cotacao_compra_fornecedor = CF.id_cotacao_compra_fornecedor"),
     QStringLiteral("                                       and CM.codigo_material = U.codigo_material)"),
     QStringLiteral("                      limit 1) Q"),
-    QStringLiteral("  join kolmo_mat.item_entrada I"),
-    QStringLiteral("    on I.sequencial_nota_entrada = U.sequencial_nota_entrada"),
-    QStringLiteral("   and I.codigo_material = U.codigo_material"),
     QStringLiteral("  join kolmo_mat.fornecedor F"),
     QStringLiteral("    on F.codigo_fornecedor = U.codigo_fornecedor"),
     QStringLiteral(" group by U.codigo_material"),

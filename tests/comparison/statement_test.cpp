@@ -160,6 +160,19 @@ TEST_F(ComparisonStatement, LastPurchaseIsTheLatestInvoiceWhenAParticipantSoldIt
     EXPECT_TRUE(campo("data_ultima_compra").isNull());
 }
 
+TEST_F(ComparisonStatement, LastPurchaseValueIsTheHighestUnitValueAmongTheLastInvoicesLines)
+{
+    loadFixture("ultimas_compras.sql");
+    exec("insert into kolmo_mat.item_entrada (sequencial_nota_entrada, codigo_material, codigo_unidade_medida, quantidade,"
+         "                                    valor_unitario, valor_total)"
+         " values (2, 100, 'UN', 10, 5, 50), (2, 100, 'UN', 0, 0, 3.2), (1, 100, 'UN', 1, 99, 99)");
+    abre();
+    vaiPara(100);
+    EXPECT_EQ(centavos(campo("valor_ultima_compra").asFloat()), 500) << "an older invoice's line does not count";
+    EXPECT_EQ(campo("fornecedor_ultima_compra").asString(), "ALFA FERRAGENS LTDA");
+    EXPECT_EQ(campo("quantidade_solicitacao").asFloat(), 20) << "nor do the lines multiply the requests";
+}
+
 TEST_F(ComparisonStatement, PriceFieldsAreEditableWhileTheParticipantHasAnOpenItem)
 {
     exec("update kolmo_mat.cotacao_compra_fornecedor set encerrada = 1 where ordem = 2");
