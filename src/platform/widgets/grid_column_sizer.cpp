@@ -157,12 +157,9 @@ void GridColumnSizer::measureLater()
 bool GridColumnSizer::measureRows(int first, int last)
 {
     cells_.resize(model_->columnCount(), 0);
-    const int height = view_->viewport()->height();
-    if (model_->rowCount() == 0 || height <= 0)
-        return false;
-    const int lastShown = view_->rowAt(height - 1);
-    first = std::max(first, std::max(0, view_->rowAt(0)));
-    last = std::min(last, lastShown < 0 ? model_->rowCount() - 1 : lastShown);
+    const auto [firstInSight, lastInSight] = rowsInSight();
+    first = std::max(first, firstInSight);
+    last = std::min(last, lastInSight);
     if (first > last)
         return false;
     const bool grew = measureCells(first, last);
@@ -183,19 +180,24 @@ bool GridColumnSizer::measureRowsInSight()
     // Opened again: the measure posted for after the opening takes the rows in sight then.
     if (fresh_)
         return false;
-    cells_.resize(model_->columnCount(), 0);
-    const int height = view_->viewport()->height();
-    if (model_->rowCount() == 0 || height <= 0)
+    const auto [first, last] = rowsInSight();
+    if (first > last)
         return false;
-    const int lastShown = view_->rowAt(height - 1);
-    const int first = std::max(0, view_->rowAt(0));
-    const int last = lastShown < 0 ? model_->rowCount() - 1 : lastShown;
     if (seenLast_ < seenFirst_ || last < seenFirst_ - 1 || first > seenLast_ + 1)
         return measureRows(first, last);
     // Before and after the run seen; measureRows joins each to it.
     const bool before = first < seenFirst_ && measureRows(first, seenFirst_ - 1);
     const bool after = last > seenLast_ && measureRows(seenLast_ + 1, last);
     return before || after;
+}
+
+std::pair<int, int> GridColumnSizer::rowsInSight() const
+{
+    const int height = view_->viewport()->height();
+    if (model_->rowCount() == 0 || height <= 0)
+        return {0, -1};
+    const int lastShown = view_->rowAt(height - 1);
+    return {std::max(0, view_->rowAt(0)), lastShown < 0 ? model_->rowCount() - 1 : lastShown};
 }
 
 bool GridColumnSizer::measureCells(int first, int last)

@@ -50,6 +50,8 @@ private:
     // The same for the rows that came into sight (the grid was resized or scrolled): the rows
     // measured since the rows last changed as a whole are counted already.
     bool measureRowsInSight();
+    // The rows in sight, first to last (none when last is before first).
+    std::pair<int, int> rowsInSight() const;
     bool measureCells(int first, int last);
     // The rows changed as a whole (opened again, a row inserted or removed, a column added).
     void forgetSeenRows();
