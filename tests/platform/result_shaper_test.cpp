@@ -112,15 +112,16 @@ TEST_F(ResultShaperTest, TheSecondReadCannotWriteAndTheConnectionIsFreeAfterward
 TEST_F(ResultShaperTest, OffersLaidBesideTheirItemsReadTheirValuesNullsAndTheValueWhenAbsent)
 {
     query.setSqlText("select id, nome, cast(null as numeric) item, cast(null as int) fornecedor,"
-                     "       cast(null as numeric(15,4)) preco from item"
-                     " union all select null, null, item, fornecedor, preco from oferta order by 1, 3, 4");
+                     "       cast(null as numeric(15,4)) preco, '' obs from item"
+                     " union all select null, null, item, fornecedor, preco, null from oferta order by 1, 3, 4");
     query.setResultShaper([](db::Result linhas) {
         const pg_result* r = linhas.get();
         const unsigned int preco = PQftype(r, 4);
         db::RowLayout lado(std::move(linhas), {{"id", PQftype(r, 0), -1, 0, 0},
                                                {"nome", PQftype(r, 1), PQfmod(r, 1), 0, 1},
                                                {"preco_1", preco, -1, 1, 4, "0"},
-                                               {"preco_2", preco, -1, 2, 4}});
+                                               {"preco_2", preco, -1, 2, 4},
+                                               {"obs", PQftype(r, 5), -1, 0, 5}});
         std::map<QByteArray, int> linhaDoItem;
         for (int i = 0; i < PQntuples(r) && !PQgetisnull(r, i, 0); ++i)
             lado.setSource(linhaDoItem[PQgetvalue(r, i, 0)] = lado.addRow(), 0, i);
@@ -140,6 +141,8 @@ TEST_F(ResultShaperTest, OffersLaidBesideTheirItemsReadTheirValuesNullsAndTheVal
     EXPECT_EQ(query.fieldByName("nome").asString(), QString("Feijão"));
     EXPECT_EQ(query.fieldByName("preco_1").asString(), QString("0")) << "no offer: the value when absent";
     EXPECT_TRUE(query.fieldByName("preco_2").isNull()) << "an offer without a price";
+    EXPECT_FALSE(query.fieldByName("obs").isNull()) << "an empty text is no null";
+    EXPECT_EQ(query.fieldByName("obs").asString(), QString());
 }
 
 TEST_F(ResultShaperTest, WithoutAShaperTheStatementsRowsAreShown)

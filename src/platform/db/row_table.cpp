@@ -2,32 +2,35 @@
 
 #include "platform/errors.h"
 
+#include <algorithm>
 #include <libpq-fe.h>
 #include <limits>
 
 namespace db {
 
-RowTable::RowTable(Result columns, int rows) : columns_(std::move(columns)), fields_(PQnfields(columns_.get())), rows_(rows)
+RowTable::RowTable(Result columns, int rows)
+    : columns_(std::move(columns)), fields_(PQnfields(columns_.get())), rows_(rows), cells_(static_cast<size_t>(rows) * fields_)
 {
-    const size_t cells = static_cast<size_t>(rows) * fields_;
-    starts_.reserve(cells + 1);
-    nulls_.reserve(cells);
-    texts_.reserve(cells * 8);
+    starts_.reserve(cells_ + 1);
     starts_.push_back(0);
+    grow(cells_ * 8);
 }
 
-void RowTable::append(const char* data, int length)
+void RowTable::grow(size_t size)
 {
-    if (nulls_.size() >= static_cast<size_t>(rows_) * fields_)
-        throw platform::Error(QStringLiteral("Valor além das linhas da tabela."));
-    nulls_.push_back(data == nullptr);
-    if (data) {
-        if (texts_.size() + length + 1 > std::numeric_limits<unsigned>::max())
-            throw platform::Error(QStringLiteral("Memória insuficiente para guardar as linhas."));
-        texts_.append(data, static_cast<size_t>(length));
-        texts_.push_back('\0');
-    }
-    starts_.push_back(static_cast<unsigned>(texts_.size()));
+    if (used_ + size > std::numeric_limits<unsigned>::max())
+        throw platform::Error(QStringLiteral("Memória insuficiente para guardar as linhas."));
+    const size_t room = std::max(2 * room_, used_ + size);
+    auto texts = std::make_unique_for_overwrite<char[]>(room);
+    if (used_)
+        std::memcpy(texts.get(), texts_.get(), used_);
+    texts_ = std::move(texts);
+    room_ = room;
+}
+
+void RowTable::tooManyValues()
+{
+    throw platform::Error(QStringLiteral("Valor além das linhas da tabela."));
 }
 
 }  // namespace db

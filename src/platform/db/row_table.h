@@ -2,7 +2,8 @@
 
 #include "result.h"
 
-#include <string>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -14,8 +15,22 @@ class RowTable {
 public:
     RowTable(Result columns, int rows);
 
-    // Appends the next value, row by row and column by column (data null for a null).
-    void append(const char* data, int length);
+    // Appends the next value, row by row and column by column (data null for a null). Inline: a
+    // wide map appends millions.
+    void append(const char* data, int length)
+    {
+        if (starts_.size() > cells_)
+            tooManyValues();
+        if (data) {
+            const size_t size = static_cast<size_t>(length) + 1;
+            if (used_ + size > room_)
+                grow(size);
+            std::memcpy(texts_.get() + used_, data, size - 1);
+            texts_[used_ + size - 1] = '\0';
+            used_ += size;
+        }
+        starts_.push_back(static_cast<unsigned>(used_));
+    }
 
     int rowCount() const { return rows_; }
     // The columns' names and types, as a result without rows.
@@ -23,18 +38,26 @@ public:
     ValueText text(int row, int column) const
     {
         const size_t i = static_cast<size_t>(row) * fields_ + column;
-        if (nulls_[i])
+        if (starts_[i + 1] == starts_[i])
             return {};
-        return {texts_.data() + starts_[i], static_cast<int>(starts_[i + 1] - starts_[i]) - 1};
+        return {texts_.get() + starts_[i], static_cast<int>(starts_[i + 1] - starts_[i]) - 1};
     }
 
 private:
+    // Makes room for size more bytes of text (twice the room, or what they need).
+    void grow(size_t size);
+    [[noreturn]] static void tooManyValues();
+
     Result columns_;
     int fields_ = 0;
     int rows_ = 0;
-    std::string texts_;             // each value's text followed by a NUL
+    size_t cells_ = 0;
+    // Each value's text followed by a NUL; a null takes no room at all (an empty text takes its
+    // NUL), so a value is null when it ends where it starts.
+    std::unique_ptr<char[]> texts_;
+    size_t room_ = 0;
+    size_t used_ = 0;
     std::vector<unsigned> starts_;  // where each value starts in texts_, and where the last ends
-    std::vector<bool> nulls_;
 };
 
 }  // namespace db
