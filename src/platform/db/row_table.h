@@ -15,8 +15,8 @@ class RowTable {
 public:
     RowTable(Result columns, int rows);
 
-    // Appends the next value, row by row and column by column (data null for a null). Inline: a
-    // wide map appends millions.
+    // Appends the next value, row by row and column by column (data null for a null). A wide map
+    // appends millions: the common case is a copy and two additions.
     void append(const char* data, int length)
     {
         if (starts_.size() > cells_)
