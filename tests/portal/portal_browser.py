@@ -15,7 +15,9 @@ import sys
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.select import Select
+from selenium.webdriver.support.ui import WebDriverWait
 
 
 def browser():
@@ -34,7 +36,9 @@ def type_into(driver, name, text):
 
 
 def notice(driver):
-    return driver.find_element(By.ID, "aviso").text
+    """The notice of the page a click led to. A click that sends the form may return before that
+    page has loaded, and the pages the clicks are made on show no notice."""
+    return WebDriverWait(driver, 30).until(expected_conditions.presence_of_element_located((By.ID, "aviso"))).text
 
 
 def main():
