@@ -24,6 +24,9 @@ std::set<Query*>& openQueries()
 
 [[noreturn]] void fail(const QString& message) { throw platform::Error(message); }
 
+// The length a text column declares (varchar(40) gives 40), 0 for any other column.
+int declaredLength(DataType type, int modifier) { return type == DataType::String && modifier >= 4 ? modifier - 4 : 0; }
+
 bool sameValue(DataType type, const QVariant& stored, const QVariant& wanted, int options)
 {
     if (isNullValue(wanted))
@@ -205,10 +208,8 @@ void Query::buildFields(const pg_result* result)
             same = fields_[i] && fields_[i]->name() == QString::fromUtf8(PQfname(result, i));
         if (same) {
             for (int i = 0; i < count; ++i) {
-                const DataType type = pg::dataTypeOfOid(PQftype(result, i));
-                const int modifier = PQfmod(result, i);
-                fields_[i]->type_ = type;
-                fields_[i]->size_ = type == DataType::String && modifier >= 4 ? modifier - 4 : 0;
+                fields_[i]->type_ = pg::dataTypeOfOid(PQftype(result, i));
+                fields_[i]->size_ = declaredLength(fields_[i]->type_, PQfmod(result, i));
             }
             return;
         }
@@ -233,8 +234,7 @@ void Query::buildFields(const pg_result* result)
         const QString key = name.toCaseFolded();
         fieldIndex_.emplace(key, i);
         const DataType type = pg::dataTypeOfOid(PQftype(result, i));
-        const int modifier = PQfmod(result, i);
-        const int size = type == DataType::String && modifier >= 4 ? modifier - 4 : 0;
+        const int size = declaredLength(type, PQfmod(result, i));
         const auto old = previous.find(key);
         if (old != previous.end() && fields_[old->second]) {
             std::unique_ptr<Field> field = std::move(fields_[old->second]);
