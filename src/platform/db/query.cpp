@@ -269,14 +269,8 @@ QVariant Query::cell(const Row& row, int column) const
         return row.values[column];
     if (row.source < 0)
         return {};
-    if (table_) {
-        const ValueText text = table_->text(row.source, column);
-        return text.data ? pg::decode(columnTypes_[column], text.data, text.length) : QVariant();
-    }
-    const pg_result* result = result_.get();
-    if (PQgetisnull(result, row.source, column))
-        return {};
-    return pg::decode(columnTypes_[column], PQgetvalue(result, row.source, column), PQgetlength(result, row.source, column));
+    const ValueText text = table_ ? table_->text(row.source, column) : valueText(result_.get(), row.source, column);
+    return text.data ? pg::decode(columnTypes_[column], text.data, text.length) : QVariant();
 }
 
 std::vector<QVariant> Query::rowValues(const Row& row) const
