@@ -151,8 +151,8 @@ protected:
 TEST_F(PaymentConditions, SharesMustAddUpToExactlyHundred)
 {
     const std::pair<Caso, const char*> casos[] = {
-        {{{50, 50}}, "5000,5000"},
-        {{{39.7, 28.57, 31.73}}, "3970,2857,3173"},
+        {{{50, 50}, {}, {}, 0}, "5000,5000"},
+        {{{39.7, 28.57, 31.73}, {}, {}, 0}, "3970,2857,3173"},
         {{{50, 49.99}, {}, kIncompleto, 50}, "5000,5000"},
         {{{60, 41}, kExcedido, {}, 40}, "6000,4000"},
     };
