@@ -11,8 +11,9 @@
 //   items    a plain libpq read of the same item rows (every column of the process's items);
 // then the map's later openings over its statement (the same data, read the best way we know)
 // and over the plain item read, the statements one opening sends, and the memory of the process
-// around ten more openings of the biggest map. Times other than the first opening are the best of
-// five: this machine's neighbours slow single runs down by a third at times.
+// around ten more openings of the biggest map; last, each goal with the figures it is judged on
+// and whether it is met. Times other than the first opening are the best of five: this machine's
+// neighbours slow single runs down by a third at times.
 #include "bench_support.h"
 #include "map_scale.h"
 #include "purchase_list.h"
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <libpq-fe.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -84,6 +86,29 @@ std::pair<double, double> memoria()
     return {kb("VmRSS"), kb("VmHWM")};
 }
 
+const char* cumprida(bool sim)
+{
+    return sim ? "met" : "NOT met";
+}
+
+// Each goal with the figures it is judged on, the first opening and the later ones alike.
+template <typename Medidas>
+void veredito(const Medidas& medidas, double depoisDaUltima, double depoisDeDez)
+{
+    std::printf("goals:\n");
+    for (const auto& [materiais, limite] : {std::pair{2000, 1.0}, std::pair{500, 0.3}})
+        for (const auto& m : medidas)
+            if (m.tamanho.materiais == materiais)
+                std::printf("  %d x %d under %.1f s: first %.3f s, later %.3f s: %s\n", m.tamanho.participantes, materiais, limite,
+                            m.primeira, m.tela, cumprida(m.primeira < limite && m.tela < limite));
+    for (const auto& m : medidas)
+        std::printf("  %d x %d map / statement under 1.5x: %.2fx: %s\n", m.tamanho.participantes, m.tamanho.materiais,
+                    m.tela / m.instrucoes, cumprida(m.tela / m.instrucoes < 1.5));
+    // A megabyte or two comes and goes with the allocator's own bookkeeping.
+    std::printf("  no growth over 10 openings: %.0f -> %.0f MB: %s\n", depoisDaUltima, depoisDeDez,
+                cumprida(depoisDeDez - depoisDaUltima < 2));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -94,6 +119,12 @@ int main(int argc, char** argv)
     const auto conexao = bench::connectAsCompany1(conninfo);
     std::printf("%-24s %5s %5s %8s %7s %7s %7s %7s %7s %9s %9s %6s\n", "participants x materials", "rows", "cols", "map 1st",
                 "map", "model", "stmt", "pivot", "items", "map/stmt", "map/items", "sent");
+    // Per size: the map's first and best later opening and the best reading of its statement.
+    struct Medida {
+        bench::Tamanho tamanho;
+        double primeira, tela, instrucoes;
+    };
+    std::vector<Medida> medidas;
     std::unique_ptr<TF_CotacaoCompra> umaLista;
     for (const bench::Tamanho& t : {bench::Tamanho{5, 50}, bench::Tamanho{20, 500}, bench::Tamanho{50, 2000}}) {
         const auto [ano, numero] = bench::criaProcesso(conninfo, t);
@@ -131,6 +162,7 @@ int main(int argc, char** argv)
         std::printf("%10d x %-11d %5d %5d %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f %8.2fx %8.2fx %6lld\n", t.participantes,
                     t.materiais, Q_Material.recordCount(), Q_Material.fieldCount(), primeira, tela, classe, instrucoes, ladoALado,
                     itens, tela / instrucoes, tela / itens, enviadas);
+        medidas.push_back({t, primeira, tela, instrucoes});
     }
     const auto [depoisDaUltima, picoAntes] = memoria();
     for (int i = 0; i < 10; ++i)
@@ -138,7 +170,7 @@ int main(int argc, char** argv)
     const auto [depoisDeDez, pico] = memoria();
     std::printf("memory (MB): %.0f after the 50 x 2,000 map, %.0f after 10 more openings; peak %.0f, then %.0f\n",
                 depoisDaUltima, depoisDeDez, picoAntes, pico);
-    std::printf("goals: 50 x 2,000 under 1 s, 20 x 500 under 0.3 s, map / statement under 1.5x, no growth\n");
+    veredito(medidas, depoisDaUltima, depoisDeDez);
     F_CotacaoCompra = nullptr;
     umaLista.reset();
     return 0;
