@@ -4,6 +4,8 @@
 //   map      the map's own opening (FormShow: its statements, the supplier columns and their
 //            terms, the grids), the first time in a new window (every column built) and the best
 //            of later ones;
+//   waits    of that best later opening, the time spent waiting on its statements (all of them:
+//            sending, the server's work, reading the replies);
 //   model    the material query alone through the map's model (MapaCotacao): its statement
 //            and the participants laid side by side;
 //   stmt     the model's statement read through libpq, nothing laid out;
@@ -101,9 +103,11 @@ void veredito(const Medidas& medidas, double depoisDaUltima, double depoisDeDez)
             if (m.tamanho.materiais == materiais)
                 std::printf("  %d x %d under %.1f s: first %.3f s, later %.3f s: %s\n", m.tamanho.participantes, materiais, limite,
                             m.primeira, m.tela, cumprida(m.primeira < limite && m.tela < limite));
+    // Beside the ratio, what the opening's own statements alone come to against the map's one.
     for (const auto& m : medidas)
-        std::printf("  %d x %d map / statement under 1.5x: %.2fx: %s\n", m.tamanho.participantes, m.tamanho.materiais,
-                    m.tela / m.instrucoes, cumprida(m.tela / m.instrucoes < 1.5));
+        std::printf("  %d x %d map / statement under 1.5x: %.2fx (its statements' waits alone: %.2fx): %s\n",
+                    m.tamanho.participantes, m.tamanho.materiais, m.tela / m.instrucoes, m.espera / m.instrucoes,
+                    cumprida(m.tela / m.instrucoes < 1.5));
     // A megabyte or two comes and goes with the allocator's own bookkeeping.
     std::printf("  no growth over 10 openings: %.0f -> %.0f MB: %s\n", depoisDaUltima, depoisDeDez,
                 cumprida(depoisDeDez - depoisDaUltima < 2));
@@ -117,12 +121,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString conninfo = bench::argument(argc, argv, 1);
     const auto conexao = bench::connectAsCompany1(conninfo);
-    std::printf("%-24s %5s %5s %8s %7s %7s %7s %7s %7s %9s %9s %6s\n", "participants x materials", "rows", "cols", "map 1st",
-                "map", "model", "stmt", "pivot", "items", "map/stmt", "map/items", "sent");
+    std::printf("%-24s %5s %5s %8s %7s %7s %7s %7s %7s %7s %9s %9s %6s\n", "participants x materials", "rows", "cols", "map 1st",
+                "map", "waits", "model", "stmt", "pivot", "items", "map/stmt", "map/items", "sent");
     // Per size: the map's first and best later opening and the best reading of its statement.
     struct Medida {
         bench::Tamanho tamanho;
-        double primeira, tela, instrucoes;
+        double primeira, tela, espera, instrucoes;
     };
     std::vector<Medida> medidas;
     std::unique_ptr<TF_CotacaoCompra> umaLista;
@@ -145,7 +149,17 @@ int main(int argc, char** argv)
 
         const double primeira = abreMapa(mapa);
         const long long antes = conexao->statementsSent();
-        const double tela = bench::bestSeconds([&] { abreMapa(mapa); }, kVezes);
+        // The best later opening, and how much of it was spent waiting on its statements.
+        double tela = 1e9;
+        double espera = 0;
+        for (int i = 0; i < kVezes; ++i) {
+            const double esperaAntes = conexao->secondsInStatements();
+            const double vez = abreMapa(mapa);
+            if (vez < tela) {
+                tela = vez;
+                espera = conexao->secondsInStatements() - esperaAntes;
+            }
+        }
         const long long enviadas = (conexao->statementsSent() - antes) / kVezes;
 
         db::Query Q_Material;
@@ -159,10 +173,10 @@ int main(int argc, char** argv)
             kVezes);
         const auto [instrucoes, ladoALado] = leInstrucoes(p, modelo);
         const double itens = leItens(*conexao, p);
-        std::printf("%10d x %-11d %5d %5d %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f %8.2fx %8.2fx %6lld\n", t.participantes,
-                    t.materiais, Q_Material.recordCount(), Q_Material.fieldCount(), primeira, tela, classe, instrucoes, ladoALado,
-                    itens, tela / instrucoes, tela / itens, enviadas);
-        medidas.push_back({t, primeira, tela, instrucoes});
+        std::printf("%10d x %-11d %5d %5d %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f %8.2fx %8.2fx %6lld\n", t.participantes,
+                    t.materiais, Q_Material.recordCount(), Q_Material.fieldCount(), primeira, tela, espera, classe, instrucoes,
+                    ladoALado, itens, tela / instrucoes, tela / itens, enviadas);
+        medidas.push_back({t, primeira, tela, espera, instrucoes});
     }
     const auto [depoisDaUltima, picoAntes] = memoria();
     for (int i = 0; i < 10; ++i)

@@ -4,6 +4,7 @@
 #include "pg_values.h"
 
 #include <QHash>
+#include <chrono>
 
 namespace db {
 
@@ -114,9 +115,11 @@ Result Connection::exec(const QByteArray& sql, const pg::BoundValues* params)
     ++statementsSent_;
     // Zero parameters still go as one extended-protocol statement: never several.
     const bool bound = params && params->count() > 0;
+    const auto start = std::chrono::steady_clock::now();
     PGresult* raw = PQexecParams(handle_, sql.constData(), bound ? params->count() : 0, bound ? params->types() : nullptr,
                                  bound ? params->values() : nullptr, bound ? params->lengths() : nullptr,
                                  bound ? params->formats() : nullptr, 0);
+    secondsInStatements_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return checked(raw);
 }
 
@@ -130,7 +133,10 @@ Result Connection::execScript(const QByteArray& script)
     if (!handle_)
         throwResultError(nullptr, nullptr);
     ++statementsSent_;
-    return checked(PQexec(handle_, script.constData()));
+    const auto start = std::chrono::steady_clock::now();
+    PGresult* raw = PQexec(handle_, script.constData());
+    secondsInStatements_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return checked(raw);
 }
 
 Result Connection::checked(PGresult* raw)

@@ -50,6 +50,9 @@ public:
 
     // Statements sent through this object since it was created (round trips, for benchmarks).
     long long statementsSent() const { return statementsSent_; }
+    // The time spent waiting on them: sending, the server's work and reading the reply (for
+    // benchmarks: what of a screen's opening is the database's).
+    double secondsInStatements() const { return secondsInStatements_; }
 
 private:
     void prepareSession();
@@ -59,6 +62,7 @@ private:
     PGconn* handle_ = nullptr;
     bool owned_ = false;
     long long statementsSent_ = 0;
+    double secondsInStatements_ = 0;
 };
 
 // The module's queries name their connection by alias; "Data_Base" is the shared one.
