@@ -11,8 +11,8 @@ namespace db {
 RowTable::RowTable(Result columns, int rows)
     : columns_(std::move(columns)), fields_(PQnfields(columns_.get())), rows_(rows), cells_(static_cast<size_t>(rows) * fields_)
 {
-    starts_.reserve(cells_ + 1);
-    starts_.push_back(0);
+    starts_ = std::make_unique_for_overwrite<unsigned[]>(cells_ + 1);
+    starts_[0] = 0;
     grow(cells_ * 8);
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace db {
 
@@ -19,17 +18,18 @@ public:
     // appends millions: the common case is a copy and two additions.
     void append(const char* data, int length)
     {
-        if (starts_.size() > cells_)
+        if (appended_ == cells_)
             tooManyValues();
         if (data) {
             const size_t size = static_cast<size_t>(length) + 1;
             if (used_ + size > room_)
                 grow(size);
-            std::memcpy(texts_.get() + used_, data, size - 1);
-            texts_[used_ + size - 1] = '\0';
+            char* to = texts_.get() + used_;
+            std::memcpy(to, data, size - 1);
+            to[size - 1] = '\0';
             used_ += size;
         }
-        starts_.push_back(static_cast<unsigned>(used_));
+        starts_[++appended_] = static_cast<unsigned>(used_);
     }
 
     int rowCount() const { return rows_; }
@@ -52,12 +52,15 @@ private:
     int fields_ = 0;
     int rows_ = 0;
     size_t cells_ = 0;
+    size_t appended_ = 0;
     // Each value's text followed by a NUL; a null takes no room at all (an empty text takes its
     // NUL), so a value is null when it ends where it starts.
     std::unique_ptr<char[]> texts_;
     size_t room_ = 0;
     size_t used_ = 0;
-    std::vector<unsigned> starts_;  // where each value starts in texts_, and where the last ends
+    // Where each value starts in texts_, and where the last ends: cells_ + 1 of them, made whole
+    // as the values come.
+    std::unique_ptr<unsigned[]> starts_;
 };
 
 }  // namespace db
