@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace {
 
@@ -181,20 +182,20 @@ void ColunaFornecedor::criaGrade(const TF_CotacaoCompraDetalhe& mapa)
         {"VALOR_ICMS_ST_", 34},     {"TIPO_IMPOSTO_", 30},   {"VALOR_ACRESCIMO_", 40}, {"VALOR_DESCONTO_", 36},
         {"VALOR_TOTAL_", 60},       {"MARCA_", 60},
     };
+    std::vector<ui::GridColumn> colunas;
+    colunas.reserve(std::size(campos) + 2);
     for (const auto& [stem, largura] : campos) {
-        ui::GridColumn c = colunaPreco(grade, stem, k, largura);
+        ui::GridColumn& c = colunas.emplace_back(colunaPreco(grade, stem, k, largura));
         if (QLatin1String(stem) == QLatin1String("TIPO_IMPOSTO_"))
             c.pickList = {QStringLiteral("%"), QStringLiteral("$")};
-        cxGridFor->addColumn(c);
     }
-    ui::GridColumn vencedor;
+    ui::GridColumn& vencedor = colunas.emplace_back();
     vencedor.fieldName = QStringLiteral("VENCEDOR");
     vencedor.name = grade + QStringLiteral("VENCEDOR");
     vencedor.visible = false;
-    cxGridFor->addColumn(vencedor);
-    ui::GridColumn vencedorK = colunaPreco(grade, "VENCEDOR_", k, 20);
+    ui::GridColumn& vencedorK = colunas.emplace_back(colunaPreco(grade, "VENCEDOR_", k, 20));
     vencedorK.visible = false;
-    cxGridFor->addColumn(vencedorK);
+    cxGridFor->addColumns(colunas);
     cxGridFor->setFitColumnsToWidth(true);
     cxGridFor->scrollRowsWith(*mapa.grdMaterial);
     // Prices that need more room than the column has widen the column, once the opening is

@@ -345,4 +345,25 @@ TEST_F(DbGridTest, ColumnsAddedInCodeHideAndShowAgainAcrossReopening)
     EXPECT_FALSE(view()->isColumnHidden(Frete));
 }
 
+TEST_F(DbGridTest, ColumnsAddedTogetherToAnOpenGridShowTheirFieldsInOrder)
+{
+    const ui::GridColumn novas[] = {
+        {.caption = "Fornecedor", .fieldName = "fornecedor", .width = 90, .visible = false},
+        {.caption = "Preço de novo", .fieldName = "preco", .width = 70, .displayFormat = ",0.00"},
+        {.caption = "Código", .fieldName = "id", .width = 50},
+    };
+    const int primeira = grid_->addColumns(novas);
+    ASSERT_EQ(primeira, Frete + 1);
+    ASSERT_EQ(grid_->columnCount(), Frete + 4);
+    EXPECT_TRUE(view()->isColumnHidden(primeira));
+    EXPECT_FALSE(view()->isColumnHidden(primeira + 1));
+    EXPECT_FALSE(view()->isColumnHidden(primeira + 2));
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(shown(r, primeira + 1), shown(r, Preco)) << "row " << r;
+        EXPECT_EQ(shown(r, primeira + 2), shown(r, Id)) << "row " << r;
+    }
+    EXPECT_EQ(grid_->model()->headerData(primeira + 2, Qt::Horizontal).toString(), QString("Código"));
+    EXPECT_EQ(grid_->addColumns({}), grid_->columnCount());
+}
+
 }  // namespace

@@ -42,12 +42,15 @@ db::Query* DbGrid::query() const { return model_->query(); }
 
 QTableView* DbGrid::view() const { return view_; }
 
-int DbGrid::addColumn(const GridColumn& column)
+int DbGrid::addColumn(const GridColumn& column) { return addColumns({&column, 1}); }
+
+int DbGrid::addColumns(std::span<const GridColumn> columns)
 {
-    const int index = model_->addColumn(column);
-    view_->setColumnHidden(index, !column.visible);
+    const int first = model_->addColumns(columns);
+    for (size_t i = 0; i < columns.size(); ++i)
+        view_->setColumnHidden(first + static_cast<int>(i), !columns[i].visible);
     sizer_->layOut();
-    return index;
+    return first;
 }
 
 int DbGrid::columnCount() const { return model_->columnCount(); }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <span>
 
 class QTableView;
 
@@ -40,6 +41,9 @@ public:
     QueryModel* model() const { return model_; }
 
     int addColumn(const GridColumn& column);
+    // Several at once, in order (a grid of many columns lays itself out once); gives the first's
+    // index.
+    int addColumns(std::span<const GridColumn> columns);
     int columnCount() const;
     const GridColumn& column(int index) const;
     // By the column's name, else by its field name; -1 when none.

@@ -50,11 +50,15 @@ void QueryModel::setQuery(db::Query* query)
 
 // ---- columns ----
 
-int QueryModel::addColumn(const GridColumn& column)
+int QueryModel::addColumn(const GridColumn& column) { return addColumns({&column, 1}); }
+
+int QueryModel::addColumns(std::span<const GridColumn> columns)
 {
     const int index = static_cast<int>(columns_.size());
-    beginInsertColumns(QModelIndex(), index, index);
-    columns_.push_back(column);
+    if (columns.empty())
+        return index;
+    beginInsertColumns(QModelIndex(), index, index + static_cast<int>(columns.size()) - 1);
+    columns_.insert(columns_.end(), columns.begin(), columns.end());
     resolveFields();
     endInsertColumns();
     invalidateFooters();

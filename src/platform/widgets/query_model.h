@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QPointer>
+#include <span>
 #include <vector>
 
 namespace ui {
@@ -29,6 +30,8 @@ public:
     db::Query* query() const { return query_; }
 
     int addColumn(const GridColumn& column);
+    // Several at once, in order: the views lay their sections out once. Gives the first's index.
+    int addColumns(std::span<const GridColumn> columns);
     void setColumn(int index, const GridColumn& column);
     void clearColumns();
     const GridColumn& column(int index) const { return columns_.at(index); }
