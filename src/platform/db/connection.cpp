@@ -110,17 +110,13 @@ Result Connection::exec(const QString& sql, const pg::BoundValues* params)
 
 Result Connection::exec(const QByteArray& sql, const pg::BoundValues* params)
 {
-    if (!handle_)
-        throwResultError(nullptr, nullptr);
-    ++statementsSent_;
     // Zero parameters still go as one extended-protocol statement: never several.
     const bool bound = params && params->count() > 0;
-    const auto start = std::chrono::steady_clock::now();
-    PGresult* raw = PQexecParams(handle_, sql.constData(), bound ? params->count() : 0, bound ? params->types() : nullptr,
-                                 bound ? params->values() : nullptr, bound ? params->lengths() : nullptr,
-                                 bound ? params->formats() : nullptr, 0);
-    secondsInStatements_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return checked(raw);
+    return send([&sql, params, bound](PGconn* handle) {
+        return PQexecParams(handle, sql.constData(), bound ? params->count() : 0, bound ? params->types() : nullptr,
+                            bound ? params->values() : nullptr, bound ? params->lengths() : nullptr,
+                            bound ? params->formats() : nullptr, 0);
+    });
 }
 
 Result Connection::execScript(const QString& script)
@@ -130,11 +126,16 @@ Result Connection::execScript(const QString& script)
 
 Result Connection::execScript(const QByteArray& script)
 {
+    return send([&script](PGconn* handle) { return PQexec(handle, script.constData()); });
+}
+
+Result Connection::send(const std::function<PGresult*(PGconn*)>& sending)
+{
     if (!handle_)
         throwResultError(nullptr, nullptr);
     ++statementsSent_;
     const auto start = std::chrono::steady_clock::now();
-    PGresult* raw = PQexec(handle_, script.constData());
+    PGresult* raw = sending(handle_);
     secondsInStatements_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return checked(raw);
 }

@@ -3,6 +3,7 @@
 #include "result.h"
 
 #include <QString>
+#include <functional>
 #include <libpq-fe.h>
 #include <memory>
 
@@ -56,6 +57,9 @@ public:
 
 private:
     void prepareSession();
+    // Sends one statement (or script) through sending, counts it and the time waited on it, and
+    // gives its result as checked() does.
+    Result send(const std::function<PGresult*(PGconn*)>& sending);
     // Owns the result; throws DatabaseError unless it reports success.
     Result checked(PGresult* raw);
 
