@@ -88,14 +88,20 @@ std::pair<double, double> memoria()
     return {kb("VmRSS"), kb("VmHWM")};
 }
 
+// Per size: the map's first and best later opening, the waits of that later one, and the best
+// reading of its statement.
+struct Medida {
+    bench::Tamanho tamanho;
+    double primeira, tela, espera, instrucoes;
+};
+
 const char* cumprida(bool sim)
 {
     return sim ? "met" : "NOT met";
 }
 
 // Each goal with the figures it is judged on, the first opening and the later ones alike.
-template <typename Medidas>
-void veredito(const Medidas& medidas, double depoisDaUltima, double depoisDeDez)
+void veredito(const std::vector<Medida>& medidas, double depoisDaUltima, double depoisDeDez)
 {
     std::printf("goals:\n");
     for (const auto& [materiais, limite] : {std::pair{2000, 1.0}, std::pair{500, 0.3}})
@@ -123,11 +129,6 @@ int main(int argc, char** argv)
     const auto conexao = bench::connectAsCompany1(conninfo);
     std::printf("%-24s %5s %5s %8s %7s %7s %7s %7s %7s %7s %9s %9s %6s\n", "participants x materials", "rows", "cols", "map 1st",
                 "map", "waits", "model", "stmt", "pivot", "items", "map/stmt", "map/items", "sent");
-    // Per size: the map's first and best later opening and the best reading of its statement.
-    struct Medida {
-        bench::Tamanho tamanho;
-        double primeira, tela, espera, instrucoes;
-    };
     std::vector<Medida> medidas;
     std::unique_ptr<TF_CotacaoCompra> umaLista;
     for (const bench::Tamanho& t : {bench::Tamanho{5, 50}, bench::Tamanho{20, 500}, bench::Tamanho{50, 2000}}) {
