@@ -63,10 +63,11 @@ check_commands() {
   ((missing == 0)) || die "missing commands (see above): add their packages to PACKAGES in scripts/common.sh"
 }
 
-# Release: no debug information (set KOLMO_BUILD_TYPE=RelWithDebInfo for a debugger).
+# Release: no debug information (set KOLMO_BUILD_TYPE=RelWithDebInfo for a debugger). Arguments
+# go to the configuration (./test --sanitize gives -DKOLMO_SANITIZE=ON).
 build_project() {
   log "building in $BUILD_DIR"
-  cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${KOLMO_BUILD_TYPE:-Release}" >/dev/null
+  cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${KOLMO_BUILD_TYPE:-Release}" "$@" >/dev/null
   cmake --build "$BUILD_DIR" -j2
 }
 
