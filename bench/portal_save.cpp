@@ -5,6 +5,7 @@
 // exactly the last prices each supplier sent.
 //   bench_portal_save "dbname=kolmo_bench"     (the demo data: suppliers, materials, company 1)
 #include "portal/portal_server.h"
+#include "portal/tokens.h"
 
 #include <httplib.h>
 #include <libpq-fe.h>
@@ -25,7 +26,6 @@ constexpr int kSuppliers = 50;
 constexpr int kMaterials = 10;
 constexpr int kRounds = 20;
 constexpr char kUser[] = "bench";
-constexpr char kPassword[] = "bench-password";
 
 // A process of its own (year 2099) with 50 participants quoting 10 materials; dropped before and after.
 constexpr char kDrop[] =
@@ -128,12 +128,14 @@ int main(int argc, char** argv)
         if (suppliers.size() != kSuppliers)
             throw std::runtime_error("the demo data has fewer than 50 suppliers");
 
+        // The secrets drawn at random for this run, as the portal draws its tokens.
+        const std::string password = portal::Tokens::newToken();
         portal::Settings settings;
         settings.listenPort = 0;
         settings.database = conninfo + " user=portal_bench";
         settings.user = kUser;
-        settings.password = kPassword;
-        settings.tokenSecret = "a-token-secret-for-the-benchmark-only";
+        settings.password = password;
+        settings.tokenSecret = portal::Tokens::newToken();
         settings.attemptsPerMinute = 1000;
         std::ostringstream log;
         portal::PortalServer server(settings, log);
@@ -143,7 +145,7 @@ int main(int argc, char** argv)
         // Each supplier's link and form key, as its browser gets them.
         for (Supplier& s : suppliers) {
             httplib::Client client("127.0.0.1", port);
-            client.set_basic_auth(kUser, kPassword);
+            client.set_basic_auth(kUser, password);
             const auto token = client.Get(("/token/" + s.participant).c_str());
             if (!token || token->status != 200)
                 throw std::runtime_error("no token: " + log.str());

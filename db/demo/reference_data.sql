@@ -279,10 +279,10 @@ INSERT INTO kolmo_mat.parametro_materiais (id_parametro_materiais, codigo_empres
        tipo_tolerancia_prazo_pagto, valor_tolerancia_prazo_pagto, metodo_calc_prazo_entrega_oc, utiliza_normativa_brc,
        id_auto_texto_cotacao, id_auto_texto_ordem_compra, id_auto_texto_processo_web, tamanho_maximo_anexo,
        imprime_prazo_pgto_oc) VALUES
-  (1, 1, 0, 0, NULL, NULL, 'https://fornecedores.kolmo-alimentos.example/cotacao',
+  (1, 1, 0, 0, NULL, NULL, 'http://127.0.0.1:8090/cotacao',
    'D', 5, 'E', 1, 1, 3, 2, 5, 'D'),
   (2, 2, 1, 1, 'https://fornecedores.kolmo-alimentos.example/cotacao/', 'https://fornecedores.kolmo-alimentos.example/token?id=',
-   'https://fornecedores.kolmo-alimentos.example/cotacao', 'P', 10, 'A', 0, 1, 3, 2, 5, 'N');
+   'http://127.0.0.1:8090/cotacao', 'P', 10, 'A', 0, 1, 3, 2, 5, 'N');
 ALTER SEQUENCE kolmo_mat.sq_parametro_materiais RESTART WITH 3;
 INSERT INTO kolmo_mat.parametro_cotacao_participante (id_parametro_materiais, valor_inicial, valor_final, quantidade_participante) VALUES
   (1, 0, 5000, 1), (1, 5000.01, 50000, 2), (1, 50000.01, 999999999, 3);

@@ -2,8 +2,8 @@
 
 #include "mime_message.h"
 #include "recipients.h"
+#include "utf8/utf8.h"
 
-#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -128,8 +128,8 @@ Dispatcher::Delivery Dispatcher::deliver(const QueuedMail& row, std::vector<Atta
 
 void Dispatcher::logLine(const QueuedMail& row, std::size_t recipients, const std::string& result)
 {
-    std::string line = result;  // stored addresses and server answers: one line whatever they hold
-    std::replace_if(line.begin(), line.end(), [](unsigned char c) { return c < ' ' || c == 0x7f; }, ' ');
+    // Stored addresses and server answers: one line whatever they hold, as they are stored.
+    const std::string line = utf8::escapedControls(result);
     log_ << "notificacao " << row.id << ": " << recipients << (recipients == 1 ? " recipient, " : " recipients, ")
          << line << std::endl;
 }

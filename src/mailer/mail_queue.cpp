@@ -1,6 +1,7 @@
 #include "mail_queue.h"
 
 #include "mailer/statements.h"
+#include "utf8/utf8.h"
 
 namespace mailer {
 
@@ -49,14 +50,14 @@ void MailQueue::markSent(const std::vector<std::string>& ids, const std::string&
     if (ids.empty())
         return;
     session_.exec(sql::mark_sent, {idArray(ids, [](const std::string& id) { return id; }),
-                                   refused.empty() ? std::nullopt : std::optional(refused)});
+                                   refused.empty() ? std::nullopt : std::optional(utf8::escapedControls(refused))});
 }
 
 MailQueue::Failure MailQueue::recordFailure(const std::string& id, const std::string& answer, int maxAttempts,
                                             bool hopeless)
 {
     const auto result = session_.exec(sql::record_failure,
-                                      {id, answer, std::to_string(maxAttempts), hopeless ? "true" : "false"});
+                                      {id, utf8::escapedControls(answer), std::to_string(maxAttempts), hopeless ? "true" : "false"});
     return {cell(result.get(), 0, 0) == "t", std::stoi(cell(result.get(), 0, 1))};
 }
 

@@ -37,7 +37,9 @@ public:
     std::vector<QueuedMail> claim(int batchSize, std::chrono::seconds retryDelay);
     // The files of the claimed rows, by row id (one statement for the batch).
     std::map<std::string, std::vector<Attachment>> attachments(const std::vector<QueuedMail>& rows);
-    // refused: what the server refused of these accepted e-mails (empty: nothing).
+    // refused: what the server refused of these accepted e-mails (empty: nothing). What is stored
+    // of refusals and answers shows control characters and bytes that are not UTF-8 escaped
+    // (utf8::escapedControls): an address's CR LF is kept as "\r\n", and no answer fails to store.
     void markSent(const std::vector<std::string>& ids, const std::string& refused);
 
     struct Failure {

@@ -1,5 +1,7 @@
 #include "form_values.h"
 
+#include "utf8/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -44,10 +46,16 @@ std::optional<std::string> checkValue(const std::string& text, const FieldSpec& 
             error = fault(spec, "opção inválida.");
         return value.empty() ? std::nullopt : std::optional(value);
     }
-    case FieldKind::Text:
-        if (text.size() > spec.maxLength)
+    case FieldKind::Text: {
+        // Counted as the column counts: in characters, which a text that is not UTF-8 (or holds a
+        // NUL, which no text column takes) does not have.
+        const std::optional<std::size_t> characters = utf8::length(text);
+        if (!characters || text.find('\0') != std::string::npos)
+            error = fault(spec, "o texto contém caracteres inválidos.");
+        else if (*characters > spec.maxLength)
             error = fault(spec, "no máximo " + std::to_string(spec.maxLength) + " caracteres.");
         return text.empty() ? std::nullopt : std::optional(text);
+    }
     }
     return std::nullopt;
 }

@@ -15,7 +15,7 @@ struct FieldSpec {
     const char* label;  // shown on the page and in its messages
     FieldKind kind;
     int decimals = 0;   // numbers: at most this many decimal places
-    std::size_t maxLength = 0;  // texts
+    std::size_t maxLength = 0;  // texts: characters, as the column's varchar(n)
     bool zeroWhenEmpty = false;  // numbers: an empty box stores 0, otherwise nothing
 };
 

@@ -1,6 +1,7 @@
 #include "page.h"
 
 #include "form_values.h"
+#include "utf8/utf8.h"
 
 namespace portal {
 
@@ -111,6 +112,19 @@ std::string quotationPage(const Quotation& q, const Notice& notice, const std::s
     return html + "</form>" + kTail;
 }
 
+std::string fixedLinkPage()
+{
+    const std::string title = "Portal de cotações";
+    return head(title) + "<h1>" + escaped(title) + "</h1><section class=\"termos\" id=\"link-fixo\"><p>"
+           + escaped("Para informar seus preços, abra o link pessoal que veio no convite de cotação: ele leva direto à "
+                     "cotação da sua empresa.")
+           + "</p><p>"
+           + escaped("Recebeu o convite por e-mail com a proposta em anexo (PDF ou planilha)? Preencha a proposta e "
+                     "responda ao comprador no e-mail que consta no convite.")
+           + "</p><p>"
+           + escaped("Sem o link, ou com um link expirado? Peça um novo convite ao comprador.") + "</p></section>" + kTail;
+}
+
 std::string messagePage(const std::string& title, const std::string& text)
 {
     return head(title) + "<h1>" + escaped(title) + "</h1><p id=\"aviso\" role=\"alert\" class=\"erro\">" + escaped(text) + "</p>" + kTail;
@@ -141,7 +155,7 @@ std::string escaped(const std::string& text)
 {
     std::string html;
     html.reserve(text.size());
-    for (const char c : text) {
+    for (const char c : utf8::repaired(text)) {
         switch (c) {
         case '&': html += "&amp;"; break;
         case '<': html += "&lt;"; break;

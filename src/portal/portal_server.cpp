@@ -3,6 +3,7 @@
 #include "basic_auth.h"
 #include "form_values.h"
 #include "page.h"
+#include "posted_form.h"
 
 #include <httplib.h>
 
@@ -15,6 +16,11 @@ namespace {
 
 constexpr char kHtml[] = "text/html; charset=utf-8";
 constexpr char kRefused[] = "Não foi possível abrir a cotação";
+constexpr char kNotFromThePage[] = "O formulário expirou ou não veio desta página. Abra o link novamente.";
+const std::string kTooLarge = "O formulário enviado passa do limite de " + std::to_string(kFormLimit / (1024 * 1024))
+                              + " MB do portal: encurte os textos mais longos e envie novamente. Nada foi gravado.";
+// What the library hands over of a post at most; it reads past a larger one and drops it.
+constexpr std::size_t kReadLimit = 4 * kFormLimit;
 
 std::mutex logMutex;
 
@@ -45,17 +51,19 @@ bool sameOrigin(const httplib::Request& req)
     return origin == "http://" + host || origin == "https://" + host;
 }
 
-FormInput postedForm(const httplib::Request& req)
+// The fields of the page that were sent (a form over the limit may lack some).
+FormInput postedForm(const PostedForm& posted)
 {
     FormInput form;
     for (const FieldSpec& spec : termFields())
-        form.terms[spec.name] = req.get_param_value(spec.name);
-    const std::size_t count = req.get_param_value_count("item");
-    for (std::size_t i = 0; i < count; ++i) {
+        if (posted.has(spec.name))
+            form.terms[spec.name] = posted.value(spec.name);
+    for (std::string& id : posted.values("item")) {
         FormItem item;
-        item.id = req.get_param_value("item", i);
+        item.id = std::move(id);
         for (const FieldSpec& spec : itemFields())
-            item.values[spec.name] = req.get_param_value(std::string(spec.name) + "_" + item.id);
+            if (const std::string name = std::string(spec.name) + "_" + item.id; posted.has(name))
+                item.values[spec.name] = posted.value(name);
         form.items.push_back(std::move(item));
     }
     return form;
@@ -70,14 +78,37 @@ void nameItems(FormInput& form, const Quotation& quotation)
                 item.material = known.material;
 }
 
-// The page again with what the supplier typed, so that nothing typed is lost to a refusal.
+// The page again with what the supplier typed, so that nothing typed is lost to a refusal; a
+// field that was not sent keeps its stored value.
 void keepTyped(Quotation& quotation, const FormInput& form)
 {
-    quotation.terms = form.terms;
+    for (const auto& [name, typed] : form.terms)
+        quotation.terms[name] = typed;
     for (QuotationItem& item : quotation.items)
         for (const FormItem& typed : form.items)
             if (typed.id == item.id)
-                item.values = typed.values;
+                for (const auto& [name, value] : typed.values)
+                    item.values[name] = value;
+}
+
+enum class BodyRead { Whole, TooLarge, BrokenOff };
+
+// Reads a post's body into the form. A body over the library's payload limit is not read (the
+// form stays empty); a multipart one is read and dropped (the page never sends one).
+BodyRead readBody(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& content,
+                  PostedForm& form)
+{
+    const bool read = req.is_multipart_form_data()
+                          ? content([](const httplib::MultipartFormData&) { return true; },
+                                    [](const char*, std::size_t) { return true; })
+                          : content([&form](const char* data, std::size_t size) {
+                                form.add(data, size);
+                                return true;
+                            });
+    form.finish();
+    if (read)
+        return BodyRead::Whole;
+    return res.status == 413 ? BodyRead::TooLarge : BodyRead::BrokenOff;
 }
 
 }  // namespace
@@ -93,7 +124,7 @@ PortalServer::PortalServer(const Settings& settings, std::ostream& log)
 {
     const int threads = settings.threads;
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-    http_->set_payload_max_length(256 * 1024);
+    http_->set_payload_max_length(kReadLimit);
     // A browser keeps its connection for the page's requests; opening new ones in bursts is
     // what costs (the library's listen backlog is short).
     http_->set_keep_alive_max_count(100);
@@ -134,6 +165,10 @@ void PortalServer::routes()
         res.set_header("X-Content-Type-Options", "nosniff");
         res.set_content(styleSheet(), "text/css; charset=utf-8");
     });
+
+    // The invitations' fixed link (the material parameter LINK_COTACAO_WEB) opens no quotation:
+    // it says where the supplier's own link is, and whom to answer otherwise.
+    http_->Get(R"(/(cotacao/?)?)", [](const httplib::Request&, httplib::Response& res) { page(res, 200, fixedLinkPage()); });
 
     http_->Get(R"(/token/([0-9]{1,18}))", [this, logLine](const httplib::Request& req, httplib::Response& res) {
         secureHeaders(res);
@@ -200,19 +235,44 @@ void PortalServer::routes()
 
     // A save reads nothing first: the save routine checks the token itself. The page is read
     // only to show a refusal with what was typed.
-    http_->Post(R"(/cotacao/([^/]{1,100}))", [this, open, logLine](const httplib::Request& req, httplib::Response& res) {
+    http_->Post(R"(/cotacao/([^/]{1,100}))", [this, open, logLine](const httplib::Request& req, httplib::Response& res,
+                                                                     const httplib::ContentReader& content) {
         const std::string token = req.matches[1];
+        PostedForm posted(kFormLimit);
+        const BodyRead body = readBody(req, res, content, posted);
+        if (body == BodyRead::BrokenOff)
+            return;  // nobody waits for an answer
         if (attempts_.blocked(req.remote_addr)) {
             page(res, 429, messagePage(kRefused, "Muitas tentativas com links inválidos. Aguarde um minuto e tente novamente."));
             return;
         }
-        if (!Tokens::wellFormed(token) || !sameSecret(req.get_param_value("csrf"), tokens_.formKey(token)) || !sameOrigin(req)) {
+        if (!Tokens::wellFormed(token) || !sameOrigin(req)) {
             attempts_.failed(req.remote_addr);
-            page(res, 403, messagePage(kRefused, "O formulário expirou ou não veio desta página. Abra o link novamente."));
+            page(res, 403, messagePage(kRefused, kNotFromThePage));
             return;
         }
-        const bool finish = req.get_param_value("acao") == "finalizar";
-        FormInput form = postedForm(req);
+        const bool fromThePage = sameSecret(posted.value("csrf"), tokens_.formKey(token));
+        // Too large to save: the page again with what was kept of it (only from the page itself,
+        // else as the link shows it), nothing written.
+        if (body == BodyRead::TooLarge || posted.overLimit()) {
+            auto quotation = open(req, res);
+            if (!quotation)
+                return;
+            if (fromThePage) {
+                FormInput form = postedForm(posted);
+                keepTyped(*quotation, form);
+            }
+            page(res, 413, quotationPage(*quotation, {Notice::Kind::Error, kTooLarge},
+                                         tokens_.formKey(token)));
+            return;
+        }
+        if (!fromThePage) {
+            attempts_.failed(req.remote_addr);
+            page(res, 403, messagePage(kRefused, kNotFromThePage));
+            return;
+        }
+        const bool finish = posted.value("acao") == "finalizar";
+        FormInput form = postedForm(posted);
         std::optional<std::string> refusal;
         if (!firstFault(form)) {
             try {

@@ -6,6 +6,7 @@
 #include "settings.h"
 #include "tokens.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <memory>
 
@@ -15,7 +16,13 @@ class Server;
 
 namespace portal {
 
+// The largest form post the portal saves, in bytes: more than the page of a 2,000-material
+// quotation sends with every box filled to its length. A larger post is answered with the page,
+// what was typed kept as far as it fits in this limit, and a message; nothing is saved.
+inline constexpr std::size_t kFormLimit = 4 * 1024 * 1024;
+
 // The portal's HTTP side:
+//   GET  /cotacao                 the invitations' fixed link: where the supplier's link is
 //   GET  /token/<participant id>  basic authentication; the body is the token in quotes
 //   GET  /cotacao/<token>         the supplier's page
 //   POST /cotacao/<token>         "Salvar" (acao=salvar) or "Finalizar" (acao=finalizar)

@@ -210,5 +210,46 @@ INSTANTIATE_TEST_SUITE_P(
         HopelessCase{"AnAddressWithoutDomain", "compras@kolmo.example", "fornecedor", "fornecedor: invalid address"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct StoredAnswerCase {
+    const char* name;
+    const char* recipients;
+    int enviado;
+    const char* stored;  // resposta_servidor, exactly
+};
+
+class StoredAnswers : public MailerTest, public ::testing::WithParamInterface<StoredAnswerCase> {};
+
+// Nothing was sent to such an address; what is stored of it shows its control characters as
+// escapes, on one line, and a backslash doubled so that the escapes stay unambiguous.
+TEST_P(StoredAnswers, ARefusedAddressIsStoredWithItsControlCharactersEscaped)
+{
+    const StoredAnswerCase& c = GetParam();
+    const QString id = queue({QStringLiteral("compras@kolmo.example"), QString::fromUtf8(c.recipients),
+                              QStringLiteral("Assunto"), QStringLiteral("m"), {}});
+    const QString folder = newMailFolder();
+    SmtpSinkProcess server({"--dir", folder.toStdString()});
+
+    drain(settingsFor(server));
+
+    const RowState row = state(id);
+    EXPECT_EQ(row.enviado, c.enviado);
+    EXPECT_EQ(row.resposta.toStdString(), c.stored);
+    const QJsonArray messages = received(folder);
+    ASSERT_EQ(messages.size(), c.enviado);
+    for (const auto& message : messages)
+        EXPECT_EQ(strings(message.toObject()[QStringLiteral("rcpt_tos")]), QStringList{QStringLiteral("aceito@alfa.example")});
+    EXPECT_EQ(log().find('\r'), std::string::npos) << "the log line holds no carriage return either";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Delivery, StoredAnswers,
+    ::testing::Values(
+        StoredAnswerCase{"EveryAddressRefusedTheRowFails", "a@alfa.example>\r\nRCPT TO:<x@evil.example", 0,
+                         R"(a@alfa.example>\r\nRCPT TO:<x@evil.example: invalid address)"},
+        StoredAnswerCase{"TheOthersGetTheMessageTheRowIsSent",
+                         "aceito@alfa.example; b@alfa.example\r\nBcc: x@evil\\.example\x1b\tz",
+                         1, R"(b@alfa.example\r\nBcc: x@evil\\.example\x1b\tz: invalid address)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace mailertest

@@ -5,6 +5,7 @@ add_test_program(mailer_tests
   program_test.cpp
   settings_test.cpp
   smtp_sink_process.cpp
+  stored_text_test.cpp
   tls_test.cpp
 )
 target_link_libraries(mailer_tests PRIVATE mailer_core)

@@ -69,9 +69,46 @@ TEST(FormJson, CarriesTextsEscapedAndEmptyNumbersAsZeroOrNull)
     EXPECT_NE(items.find(R"("marca":"A\"B")"), std::string::npos) << items;
 }
 
+struct TypedText {
+    const char* name;
+    std::string bytes;
+    const char* error;  // empty: accepted
+};
+
+// A text is measured in characters (code points), as its varchar(n) column measures it, and must
+// be UTF-8 the database takes.
+TEST(TypedText, IsCountedInCharactersAndRefusedWhenItIsNotUtf8TheDatabaseTakes)
+{
+    const auto repeated = [](const std::string& text, int times) {
+        std::string all;
+        for (int i = 0; i < times; ++i)
+            all += text;
+        return all;
+    };
+    const char* const invalid = "Observações: o texto contém caracteres inválidos.";
+    const TypedText cases[] = {
+        {"60 two-byte characters", repeated("ç", 60), ""},
+        {"4000 three-byte characters", repeated("€", 4000), ""},
+        {"4000 four-byte characters", repeated("\U0001D11E", 4000), ""},
+        {"4001 characters", repeated("ç", 4001), "Observações: no máximo 4000 caracteres."},
+        {"a cut sequence", "caf\xC3", invalid},
+        {"a lone continuation byte", "caf\xA9", invalid},
+        {"an overlong slash", "\xC0\xAF", invalid},
+        {"a surrogate", "\xED\xA0\x80", invalid},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", invalid},
+        {"a NUL", std::string("a\0b", 3), invalid},
+    };
+    for (const TypedText& c : cases) {
+        portal::FormInput form;
+        form.terms["observacao_fornecedor"] = c.bytes;
+        EXPECT_EQ(portal::firstFault(form).value_or(""), c.error) << c.name;
+    }
+}
+
 TEST(PageText, EscapesMarkupAndShowsMoneyInCents)
 {
     EXPECT_EQ(portal::escaped("<b a=\"1\">&'"), "&lt;b a=&quot;1&quot;&gt;&amp;&#39;");
+    EXPECT_EQ(portal::escaped("caf\xC3 <\xFF>"), "caf\uFFFD &lt;\uFFFD&gt;") << "bytes that are not UTF-8 never reach the page";
     EXPECT_EQ(portal::money("1234567.5"), "1.234.567,50");
     EXPECT_EQ(portal::money("0.07"), "0,07");
     EXPECT_EQ(portal::money("-12"), "-12,00");

@@ -138,5 +138,29 @@ TEST_F(Link, TheTokenAddressAsksForCredentialsAndKnowsNoUnknownParticipant)
     EXPECT_EQ(scalar("select count(*) from kolmo_mat.cotacao_compra_portal_token").toInt(), 0);
 }
 
+// E-mail and spreadsheet invitations carry the company's fixed link (LINK_COTACAO_WEB), the same
+// for every supplier: the portal's page there says where the supplier's own link is and whom to
+// answer. The demo's fixed link is that page on the port ./run gives the portal.
+TEST_F(Link, TheInvitationsFixedLinkOpensThePageThatSaysWhereTheSuppliersOwnLinkIs)
+{
+    const QStringList fixos = scalar("select string_agg(distinct link_cotacao_web, '|') from kolmo_mat.parametro_materiais")
+                                  .toString()
+                                  .split(QLatin1Char('|'));
+    ASSERT_EQ(fixos, QStringList{QStringLiteral("http://127.0.0.1:8090/cotacao")});
+    for (const char* caminho : {"/cotacao", "/cotacao/", "/"}) {
+        SCOPED_TRACE(caminho);
+        const auto pagina = cliente().Get(caminho);
+        ASSERT_TRUE(pagina);
+        EXPECT_EQ(pagina->status, 200);
+        EXPECT_EQ(pagina->get_header_value("Content-Type"), "text/html; charset=utf-8");
+        EXPECT_NE(pagina->get_header_value("Content-Security-Policy").find("default-src 'none'"), std::string::npos);
+        const QString html = QString::fromStdString(pagina->body);
+        EXPECT_TRUE(html.contains("<link rel=\"stylesheet\" href=\"/estilo.css\">")) << "the portal's style";
+        EXPECT_TRUE(html.contains("abra o link pessoal que veio no convite de cotação"));
+        EXPECT_TRUE(html.contains("responda ao comprador no e-mail que consta no convite"));
+        EXPECT_FALSE(html.contains("<form")) << "no quotation opens here";
+    }
+}
+
 }  // namespace
 }  // namespace portaltest

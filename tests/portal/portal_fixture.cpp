@@ -3,6 +3,7 @@
 #include "quotation/cotacao_compra.h"
 
 #include <QRegularExpression>
+#include <stdexcept>
 
 namespace portaltest {
 
@@ -47,7 +48,18 @@ httplib::Client PortalTest::cliente() const
 {
     httplib::Client client("127.0.0.1", portal->port());
     client.set_follow_location(false);
+    client.set_read_timeout(60, 0);
     return client;
+}
+
+std::string PortalTest::tokenDoPortal(const QString& idParticipante)
+{
+    auto client = cliente();
+    client.set_basic_auth(PortalProcess::kUser, PortalProcess::kPassword);
+    const auto emitido = client.Get(("/token/" + idParticipante.toStdString()).c_str());
+    if (!emitido || emitido->status != 200)
+        throw std::runtime_error("no token for participant " + idParticipante.toStdString());
+    return emitido->body.substr(1, emitido->body.size() - 2);
 }
 
 httplib::Result PortalTest::posta(const std::string& token, httplib::Params campos)

@@ -21,10 +21,12 @@ protected:
 
     // The supplier's link, asked of the portal by the process list as the map asks it.
     QString linkDoModulo();
+    // A token for a participant, asked of the portal's token address as the module asks it.
+    std::string tokenDoPortal(const QString& idParticipante);
     // The token at the end of a link.
     static std::string tokenOf(const QString& link) { return link.section(QLatin1Char('/'), -1).toStdString(); }
 
-    // A client of the portal (no redirects followed).
+    // A client of the portal (no redirects followed; a minute for the largest saves).
     httplib::Client cliente() const;
     // Posts the page's form of a token with the given fields (the CSRF field is taken from the page).
     httplib::Result posta(const std::string& token, httplib::Params campos);

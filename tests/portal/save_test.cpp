@@ -62,6 +62,64 @@ TEST_F(Save, BadInputShowsItsMessageKeepsWhatWasTypedAndWritesNothing)
     }
 }
 
+struct Texto {
+    const char* nome;
+    const char* campo;  // "marca" (of the item) or "observacao_fornecedor"
+    std::string digitado;
+    const char* mensagem;  // nullptr: saved as typed
+};
+
+std::string vezes(const char* texto, int n)
+{
+    std::string todo;
+    for (int i = 0; i < n; ++i)
+        todo += texto;
+    return todo;
+}
+
+// Texts are measured as their columns measure them, in characters: a brand of 60 "ç" (120 bytes)
+// fits its varchar(100). A text that is not UTF-8 is refused with a message, never stored.
+TEST_F(Save, TextsAreCountedInCharactersAsTheirColumnsCountThem)
+{
+    const char* const invalido = "Marca: o texto contém caracteres inválidos. Nada foi gravado.";
+    const Texto casos[] = {
+        {"60 ç", "marca", vezes("ç", 60), nullptr},
+        {"100 ç", "marca", vezes("ç", 100), nullptr},
+        {"100 four-byte characters", "marca", vezes("\U0001D11E", 100), nullptr},
+        {"101 ç", "marca", vezes("ç", 101), "Marca: no máximo 100 caracteres. Nada foi gravado."},
+        {"a note of 4000 ç", "observacao_fornecedor", vezes("ç", 4000), nullptr},
+        {"a note of 4001 ç", "observacao_fornecedor", vezes("ç", 4001), "Observações: no máximo 4000 caracteres. Nada foi gravado."},
+        {"a byte that is not UTF-8", "marca", "Marca \xC3(", invalido},
+        {"a NUL in the note", "observacao_fornecedor", std::string("linha\0nula", 10),
+         "Observações: o texto contém caracteres inválidos. Nada foi gravado."},
+    };
+    for (const Texto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const bool daMarca = std::string(c.campo) == "marca";
+        httplib::Params enviados = campos("12,5");
+        enviados.emplace(daMarca ? "marca_" + item : c.campo, c.digitado);
+        if (c.mensagem) {
+            recusa(token, enviados, 422, QString::fromUtf8(c.mensagem));
+            continue;
+        }
+        const auto resposta = posta(token, enviados);
+        ASSERT_TRUE(resposta);
+        EXPECT_EQ(resposta->status, 303) << resposta->body;
+        const QString gravado = daMarca ? scalar(QStringLiteral("select marca from kolmo_mat.cotacao_compra_material"
+                                                                " where id_cotacao_compra_material = %1").arg(QString::fromStdString(item))).toString()
+                                        : scalar("select observacao_fornecedor from kolmo_mat.cotacao_compra_fornecedor"
+                                                 " where id_cotacao_compra_fornecedor = " + participante).toString();
+        EXPECT_EQ(gravado.toStdString(), c.digitado);
+    }
+    // The refused page shows what was typed, made valid UTF-8.
+    httplib::Params enviados = campos("12,5");
+    enviados.emplace("marca_" + item, "Marca \xC3(");
+    const auto pagina = posta(token, enviados);
+    ASSERT_TRUE(pagina);
+    EXPECT_NE(pagina->body.find("value=\"Marca \uFFFD(\""), std::string::npos);
+    EXPECT_TRUE(QString::fromStdString(pagina->body).toUtf8() == QByteArray::fromStdString(pagina->body));
+}
+
 TEST_F(Save, AGoodSaveWritesTheItemAndItsTotalLoggedAsTheSupplier)
 {
     const auto resposta = posta(token, campos("12,34"));
@@ -95,11 +153,7 @@ TEST_F(Save, AFormWithAnotherParticipantsItemIsRefused)
 TEST_F(Save, ASecondSuppliersTokenCannotWriteTheFirstSuppliersPage)
 {
     exec("update kolmo_mat.cotacao_compra_fornecedor set encerrada = 0 where id_cotacao_compra_fornecedor = " + outroParticipante);
-    auto client = cliente();
-    client.set_basic_auth(PortalProcess::kUser, PortalProcess::kPassword);
-    const auto emitido = client.Get(("/token/" + outroParticipante.toStdString()).c_str());
-    ASSERT_TRUE(emitido && emitido->status == 200);
-    const std::string outroToken = emitido->body.substr(1, emitido->body.size() - 2);
+    const std::string outroToken = tokenDoPortal(outroParticipante);
     // The first supplier's fields under the second supplier's token (with its own form key)...
     recusa(outroToken, campos("0,01"), 422, "O item informado não pertence a esta cotação.");
     // ... and the first supplier's form, with its form key, sent to the second supplier's address.

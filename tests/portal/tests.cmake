@@ -5,6 +5,8 @@ add_test_program(portal_tests
   link_test.cpp
   portal_fixture.cpp
   portal_process.cpp
+  posted_form_test.cpp
+  large_form_test.cpp
   race_test.cpp
   save_test.cpp
   settings_test.cpp
