@@ -144,6 +144,40 @@ TEST_P(NewConnection, TheMapKeepsTheTypedTermAndPriceAndSavesThemOnIt)
     EXPECT_TRUE(lista.isNull());
 }
 
+// Another buyer saved the same participant's terms while the host reconnected: the screen's
+// rows, kept from before, still name what they read, so the save is refused and the typed term
+// stays on the screen; the other buyer's term stays in the database.
+TEST_P(NewConnection, AnotherBuyersSaveMeanwhileIsNotOverwritten)
+{
+    module_entry::openPurchaseList(false);
+    QPointer<TF_CotacaoCompra> lista = F_CotacaoCompra;
+    ASSERT_TRUE(lista);
+    ASSERT_TRUE(lista->Q_Maintable.locate({"numero_processo"}, {1}));
+    dialogs.expectForm<TF_CotacaoCompraDetalhe>([&](TF_CotacaoCompraDetalhe& mapa) {
+        ColunaFornecedor& beta = *mapa.coluna(2);
+        beta.edtPrazoEntrega->selectAll();
+        QTest::keyClicks(beta.edtPrazoEntrega, "25");
+        reconnect(mapa);
+        exec("update kolmo_mat.cotacao_compra_fornecedor set prazo_entrega = 30 where id_cotacao_compra_fornecedor = 12");
+
+        dialogs.expectForm<TF_Erro>([](TF_Erro& erro) {
+            EXPECT_EQ(erro.Memo1->toPlainText(), QString("O registro não foi gravado: ele foi alterado ou excluído por outro usuário."));
+        });
+        mapa.B_Localiza->click();
+        EXPECT_EQ(beta.Q_Fornecedor.state(), db::State::Edit);
+        EXPECT_EQ(beta.edtPrazoEntrega->text(), QString("25"));
+        beta.Q_Fornecedor.cancel();
+        mapa.close();
+    });
+    lista->B_Altera->click();
+    EXPECT_EQ(scalar("select cast(prazo_entrega as text) from kolmo_mat.cotacao_compra_fornecedor"
+                     " where id_cotacao_compra_fornecedor = 12")
+                  .toString(),
+              QString("30"));
+    lista->close();
+    deliverPostedEvents();
+}
+
 std::string nome(const ::testing::TestParamInfo<Anterior>& info)
 {
     static const char* const nomes[] = {"KeptOpen", "ClosedByTheHost", "LostBeforeTheHostReconnected"};
