@@ -60,14 +60,14 @@ void dbSync(PGconn* handle)
 {
     load();
     platform::setExceptionHandler([](QObject* sender, const std::exception& error) { F_Erro->Translate(sender, error); });
+    // The host may hand over a new connection while screens are open (it reconnected): their
+    // queries keep their rows, what the user typed and the changes not yet saved, and run on
+    // the new connection from now on. Nothing is closed and the old handle is not touched again
+    // (the host may close it once this returns).
     db::Database& database = DataModule_Library->Database1;
-    database.closeDataSets();
-    database.close();
     database.setHandle(handle);
     const QString sessao = LeParametrosSessao();
-    database.setHandle(nullptr);
     database.setParams(sessao.isEmpty() ? QStringList() : sessao.split(QLatin1Char('\n')));
-    database.setHandle(handle);
     bool ok = false;
     const int language = database.param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(ok ? language : 1);

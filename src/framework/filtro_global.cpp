@@ -109,11 +109,11 @@ QWidget* TF_FiltroGlobal::paginaCriterio()
     SpeedButton9 = operador("SpeedButton9", Framework::tr("E"), {}, [this] { acrescenta(QStringLiteral(" AND ")); });
     SpeedButton8 = operador("SpeedButton8", Framework::tr("OU"), {}, [this] { acrescenta(QStringLiteral(" OR ")); });
     SpeedButton7 = operador("SpeedButton7", Framework::tr("Iniciado por"), {},
-                            [this] { insereLike(SpeedButton7->text(), {}, QStringLiteral("%")); });
+                            [this] { insereLike(SpeedButton7->text(), PosicaoLike::Iniciado); });
     SpeedButton11 = operador("SpeedButton11", Framework::tr("Contendo"), {},
-                             [this] { insereLike(SpeedButton11->text(), QStringLiteral("%"), QStringLiteral("%")); });
+                             [this] { insereLike(SpeedButton11->text(), PosicaoLike::Contendo); });
     SpeedButton10 = operador("SpeedButton10", Framework::tr("Finalizado por"), {},
-                             [this] { insereLike(SpeedButton10->text(), QStringLiteral("%"), {}); });
+                             [this] { insereLike(SpeedButton10->text(), PosicaoLike::Finalizado); });
     SpeedButton12 = operador("SpeedButton12", Framework::tr("Período"), {}, [this] { inserePeriodo(); });
     SpeedButton4 = operador("SpeedButton4", QStringLiteral("("), Framework::tr("Abre Parênteses"),
                             [this] { acrescenta(QStringLiteral(" ( ")); });
@@ -243,7 +243,7 @@ void TF_FiltroGlobal::insereComparacao(const QString& operador, const QString& t
     acrescenta(QLatin1Char(' ') + quoted(campo) + QLatin1Char(' ') + operador + QLatin1Char(' ') + formataValor(campo, valor));
 }
 
-void TF_FiltroGlobal::insereLike(const QString& titulo, const QString& antes, const QString& depois)
+void TF_FiltroGlobal::insereLike(const QString& titulo, PosicaoLike posicao)
 {
     const QString campo = campoSelecionado();
     if (campo.isEmpty())
@@ -251,7 +251,7 @@ void TF_FiltroGlobal::insereLike(const QString& titulo, const QString& antes, co
     const QString valor = pedeValor(titulo).trimmed();
     if (valor.isEmpty())
         return;
-    acrescenta(QLatin1Char(' ') + quoted(campo) + QStringLiteral(" like ") + literal(antes + valor + depois));
+    acrescenta(QLatin1Char(' ') + quoted(campo) + QStringLiteral(" like ") + literal(padraoLike(valor, posicao)));
 }
 
 void TF_FiltroGlobal::inserePeriodo()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filter_form.h"
+#include "pesquisa_like.h"
 #include "platform/db/param.h"
 #include "platform/db/query.h"
 
@@ -78,7 +79,7 @@ private:
 
     // Steps of the operator buttons: each adds text at the end of the criterion.
     void insereComparacao(const QString& operador, const QString& titulo);
-    void insereLike(const QString& titulo, const QString& antes, const QString& depois);
+    void insereLike(const QString& titulo, PosicaoLike posicao);
     void inserePeriodo();
     void acrescenta(const QString& texto);
     QString campoSelecionado() const;

@@ -2,6 +2,7 @@
 
 #include "criterios.h"
 #include "marcadores_sql.h"
+#include "pesquisa_like.h"
 #include "platform/display_format.h"
 #include "platform/errors.h"
 #include "platform/gui/action_guard.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTableView>
+#include <optional>
 
 namespace {
 
@@ -24,23 +26,24 @@ enum Coluna { kConector, kCampo, kOperador, kValor1, kValor2 };
 
 enum class Valores { Um, Dois, Lista, Nenhum };
 
+// An operator: its name in the list, its SQL, the values it takes and, for the LIKE operators,
+// where the typed value stands in the field's text.
 struct Operador {
     const char* nome;
     const char* sql;
     Valores valores;
-    const char* antes = "";
-    const char* depois = "";
+    std::optional<PosicaoLike> like = std::nullopt;
 };
 
 // In the order the operator list shows them.
 constexpr Operador kOperadores[] = {
-    {"CONTENDO", "LIKE", Valores::Um, "%", "%"},
+    {"CONTENDO", "LIKE", Valores::Um, PosicaoLike::Contendo},
     {"DENTRO", "IN", Valores::Lista},
     {"DIFERENTE", "<>", Valores::Um},
     {"ENTRE", "BETWEEN", Valores::Dois},
-    {"FINALIZADO", "LIKE", Valores::Um, "%", ""},
+    {"FINALIZADO", "LIKE", Valores::Um, PosicaoLike::Finalizado},
     {"IGUAL", "=", Valores::Um},
-    {"INICIADO", "LIKE", Valores::Um, "", "%"},
+    {"INICIADO", "LIKE", Valores::Um, PosicaoLike::Iniciado},
     {"MAIOR", ">", Valores::Um},
     {"MAIOR IGUAL", ">=", Valores::Um},
     {"MENOR", "<", Valores::Um},
@@ -98,7 +101,7 @@ public:
         QString valores;
         switch (operador->valores) {
         case Valores::Um:
-            valores = parametro(QString::fromLatin1(operador->antes) + valor1 + QString::fromLatin1(operador->depois), tipo);
+            valores = parametro(operador->like ? padraoLike(valor1, *operador->like) : valor1, tipo);
             break;
         case Valores::Dois:
             valores = parametro(valor1, tipo) + QStringLiteral(" AND ");

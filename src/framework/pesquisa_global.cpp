@@ -1,6 +1,7 @@
 #include "pesquisa_global.h"
 
 #include "ordena_por_titulo.h"
+#include "pesquisa_like.h"
 #include "platform/gui/action_guard.h"
 #include "platform/gui/wait_cursor.h"
 #include "platform/widgets/db_grid.h"
@@ -69,11 +70,10 @@ void TF_PesquisaGlobal::FormShow()
 void TF_PesquisaGlobal::defineWordSearch()
 {
     const QString texto = Word_Search->text().toUpper().trimmed();
-    const QString curinga = QStringLiteral("%");
-    const QString valor = RadioButton2->isChecked()   ? texto + curinga
-                          : RadioButton3->isChecked() ? curinga + texto
-                                                      : curinga + texto + curinga;
-    Query.paramByName(QStringLiteral("WordSearch")).setAsString(valor);
+    const PosicaoLike posicao = RadioButton2->isChecked()   ? PosicaoLike::Iniciado
+                                : RadioButton3->isChecked() ? PosicaoLike::Finalizado
+                                                            : PosicaoLike::Contendo;
+    Query.paramByName(QStringLiteral("WordSearch")).setAsString(padraoLike(texto, posicao));
 }
 
 void TF_PesquisaGlobal::B_PesquisaClick()

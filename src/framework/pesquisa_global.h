@@ -7,8 +7,10 @@ class QPushButton;
 class QRadioButton;
 
 // Lookup over a statement the caller puts in Query, whose search text goes to the caller's
-// parameter :WordSearch. The caller fills Query's SQL, sets ResultField and WordSearch, then
-// calls Open; after a pick GetResults gives any column of the picked row.
+// parameter :WordSearch as a LIKE pattern that finds the text as typed (padraoLike; the caller's
+// statement compares with "like :WordSearch" and names no ESCAPE). The caller fills Query's SQL,
+// sets ResultField and WordSearch, then calls Open; after a pick GetResults gives any column of
+// the picked row.
 class TF_PesquisaGlobal : public PesquisaDialog {
     Q_OBJECT
 

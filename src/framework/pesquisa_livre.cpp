@@ -1,6 +1,7 @@
 #include "pesquisa_livre.h"
 
 #include "marcadores_sql.h"
+#include "pesquisa_like.h"
 #include "platform/gui/wait_cursor.h"
 #include "platform/widgets/db_grid.h"
 #include "sql_ordering.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <optional>
 
 namespace {
 
@@ -32,46 +34,30 @@ QString comoTexto(const QString& coluna, const db::Field* campo)
 }
 
 // An operator: the name the list shows (the symbols have no translation and show as they are),
-// the SQL comparison and what goes before and after the value.
+// the SQL comparison and, for the LIKE operators, where the value stands in the column's text.
 struct DefinicaoOperador {
     const char* nome;
     const char* comparacao;
-    const char* antes;
-    const char* depois;
+    std::optional<PosicaoLike> like = std::nullopt;
 };
 
 // In the order of PesquisaLivre::Operador.
 constexpr DefinicaoOperador kOperadores[] = {
-    {QT_TRANSLATE_NOOP("Framework", "Contendo"), "LIKE", "%", "%"},
-    {QT_TRANSLATE_NOOP("Framework", "Iniciado"), "LIKE", "", "%"},
-    {QT_TRANSLATE_NOOP("Framework", "Finalizado"), "LIKE", "%", ""},
-    {"=", "=", "", ""},
-    {"<", "<", "", ""},
-    {"<=", "<=", "", ""},
-    {">", ">", "", ""},
-    {">=", ">=", "", ""},
-    {"<>", "<>", "", ""},
+    {QT_TRANSLATE_NOOP("Framework", "Contendo"), "LIKE", PosicaoLike::Contendo},
+    {QT_TRANSLATE_NOOP("Framework", "Iniciado"), "LIKE", PosicaoLike::Iniciado},
+    {QT_TRANSLATE_NOOP("Framework", "Finalizado"), "LIKE", PosicaoLike::Finalizado},
+    {"=", "="},
+    {"<", "<"},
+    {"<=", "<="},
+    {">", ">"},
+    {">=", ">="},
+    {"<>", "<>"},
 };
 
 const DefinicaoOperador& definicao(PesquisaLivre::Operador operador) { return kOperadores[static_cast<int>(operador)]; }
 
 // The operators that compare texts with LIKE; the others compare values.
-bool comparaTextos(PesquisaLivre::Operador operador) { return qstrcmp(definicao(operador).comparacao, "LIKE") == 0; }
-
-// The user's text inside a LIKE pattern, searched as typed: "%" and "_" are no wildcards there, and
-// a backslash is no escape. The backslash is LIKE's escape character in PostgreSQL unless a
-// statement names another, so the statement needs no ESCAPE clause.
-QString semCoringas(const QString& texto)
-{
-    QString escapado;
-    escapado.reserve(texto.size());
-    for (const QChar c : texto) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            escapado += u'\\';
-        escapado += c;
-    }
-    return escapado;
-}
+bool comparaTextos(PesquisaLivre::Operador operador) { return definicao(operador).like.has_value(); }
 
 }  // namespace
 
@@ -80,9 +66,7 @@ const QString PesquisaLivre::kParametro = QStringLiteral("valor_pesquisa_global"
 PesquisaLivre::Condicao PesquisaLivre::Predicado(Operador operador, const QString& Valor)
 {
     const DefinicaoOperador& d = definicao(operador);
-    const QString valor = comparaTextos(operador) ? semCoringas(Valor) : Valor;
-    return {QLatin1String(d.comparacao) + QStringLiteral(" :") + kParametro,
-            QLatin1String(d.antes) + valor + QLatin1String(d.depois)};
+    return {QLatin1String(d.comparacao) + QStringLiteral(" :") + kParametro, d.like ? padraoLike(Valor, *d.like) : Valor};
 }
 
 PesquisaLivre::PesquisaLivre(std::initializer_list<Operador> operadores, QWidget* parent) : PesquisaDialog(parent)

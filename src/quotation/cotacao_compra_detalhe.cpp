@@ -418,6 +418,12 @@ void TF_CotacaoCompraDetalhe::FormShow()
 void TF_CotacaoCompraDetalhe::B_LocalizaClick()
 {
     Espera espera(this);
+    // Reading the map again drops nothing typed: the material row and, while there is no winner,
+    // the terms being typed are saved first, as closing the map does (the button takes no focus,
+    // so the terms' own save on leaving them has not run).
+    salvaMaterial();
+    if (!existemVencedores())
+        AtualizaDadosFornecedor(0);
     MontaConsultaMateriais();
     OpenQueryFornecedor();
     AtualizaGradesFornecedores();

@@ -2,6 +2,7 @@ add_test_program(module_tests
   module_fixture.cpp
   entry_test.cpp
   connection_loss_test.cpp
+  reconnection_test.cpp
   error_form_test.cpp
   routines_test.cpp
   host_test.cpp

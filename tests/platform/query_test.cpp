@@ -59,6 +59,28 @@ TEST_F(QueryTest, DateTimeParameterKeepsItsTime)
     EXPECT_EQ(q.field(0).asInteger(), 1);
 }
 
+// A date the screens read where there is none (a NULL column, a query that is closed) is Qt's
+// null date; bound to a statement it is NULL, never an empty text the server refuses as a date.
+TEST_F(QueryTest, ADateReadWhereThereIsNoneGoesToTheServerAsNull)
+{
+    db::Query q;
+    openItems(q);
+    q.next();
+    const QDate nula = q.fieldByName("validade").asDate();
+    q.close();
+    const QDate fechada = q.fieldByName("validade").asDate();
+    for (const QDate& data : {nula, fechada}) {
+        db::Query enviada;
+        enviada.setSqlText("select cast(:data as date) is null, cast(:quando as timestamp) is null");
+        enviada.paramByName("data").setAsDate(data);
+        enviada.paramByName("quando").setAsDateTime(data.startOfDay());
+        enviada.open();
+        EXPECT_TRUE(enviada.field(0).asBoolean());
+        EXPECT_TRUE(enviada.field(1).asBoolean());
+        EXPECT_TRUE(enviada.paramByName("data").isNull());
+    }
+}
+
 TEST_F(QueryTest, WalksForwardAndBackWithEofAndBof)
 {
     db::Query q;

@@ -73,14 +73,12 @@ std::unique_ptr<Connection> Connection::open(const QString& conninfo)
 
 void Connection::adopt(PGconn* handle)
 {
+    if (!handle || PQstatus(handle) != CONNECTION_OK)
+        throwResultError(handle, nullptr);
     if (owned_ && handle_ && handle_ != handle)
         PQfinish(handle_);
     owned_ = false;
     handle_ = handle;
-    if (!isConnected()) {
-        handle_ = nullptr;
-        throwResultError(handle, nullptr);
-    }
     prepareSession();
 }
 

@@ -24,7 +24,8 @@ public:
     // Opens a connection of its own (closed with this object). Throws DatabaseError.
     static std::unique_ptr<Connection> open(const QString& conninfo);
 
-    // Shares an open connection; throws DatabaseError when the handle is not connected.
+    // Shares an open connection instead of the one held (an own one is closed); throws
+    // DatabaseError when the handle is not connected, keeping the connection it held.
     void adopt(PGconn* handle);
     // Lets go of the handle without closing it.
     void release();

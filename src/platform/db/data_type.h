@@ -23,8 +23,22 @@ DataType dataTypeOf(const QVariant& value);
 // when the value cannot be converted.
 QVariant convertTo(DataType type, const QVariant& value);
 
-// Null in the sense of the database: an invalid or null QVariant.
-inline bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
+// Null in the sense of the database: an invalid or null QVariant, or a date or date-time that
+// is none (what asDate() gives for a NULL, or for a query that is closed). Such a date is never
+// sent as an empty text the server would refuse, nor shown as one.
+inline bool isNullValue(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return !v.toDate().isValid();
+    case QMetaType::QDateTime:
+        return !v.toDateTime().isValid();
+    default:
+        return false;
+    }
+}
 
 // Text of a value as the old screens compared them: numbers without exponent or trailing
 // zeros, dates as dd/MM/yyyy, date-times with the time when it is not midnight.

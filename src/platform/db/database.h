@@ -26,7 +26,10 @@ public:
     // The value of the line "name=..." (name without regard to letter case), empty when absent.
     QString param(const QString& name) const;
 
-    // Shares the host's open connection. The after-connect handler does not run.
+    // Shares the host's open connection. The after-connect handler does not run. Given while
+    // queries are open (the host reconnected), the same Connection takes the new handle: the
+    // queries keep their rows, edits and cached changes and run their next statements on it.
+    // A null handle closes the database as close() does.
     void setHandle(PGconn* handle);
     PGconn* handle() const { return connection_ ? connection_->handle() : nullptr; }
     bool isConnected() const { return connection_ && connection_->isConnected(); }
