@@ -342,35 +342,43 @@ void TF_Solicitacao_Compra2_Novo::legendaBaixar()
     b_baixar->setText(baixada ? Cotacao::tr("&Cancelar baixa") : Cotacao::tr("&Baixar"));
 }
 
-std::optional<QStringList> TF_Solicitacao_Compra2_Novo::numerosDaLista(const QString& lista)
+std::optional<QList<ChaveSolicitacao>> TF_Solicitacao_Compra2_Novo::solicitacoesDaLista(const QString& lista)
 {
-    static const QRegularExpression numero(QStringLiteral("^[0-9]{1,18}$"));
-    QStringList numeros;
+    static const QRegularExpression chave(QStringLiteral("^\\s*([0-9]{1,4})\\s*/\\s*([0-9]{1,18})\\s*$"));
+    QList<ChaveSolicitacao> solicitacoes;
     for (const QString& parte : lista.split(QLatin1Char(','))) {
-        const QString texto = parte.trimmed();
-        if (!numero.match(texto).hasMatch())
+        const QRegularExpressionMatch partes = chave.match(parte);
+        if (!partes.hasMatch())
             return std::nullopt;
-        const QString semZeros = QString::number(texto.toLongLong());
-        if (!numeros.contains(semZeros))
-            numeros << semZeros;
+        const ChaveSolicitacao solicitacao{QString::number(partes.captured(1).toInt()), QString::number(partes.captured(2).toLongLong())};
+        if (!solicitacoes.contains(solicitacao))
+            solicitacoes << solicitacao;
     }
-    return numeros;
+    return solicitacoes;
 }
 
 void TF_Solicitacao_Compra2_Novo::adicionaSolicitacao()
 {
     if (!Q_Solicitacao_Compra.isActive() || Q_Solicitacao_Compra.isEmpty())
         return;
-    aux = Q_Solicitacao_Compra.fieldByName(QStringLiteral("NUMERO_SOLICITACAO")).asString();
+    aux = Q_Solicitacao_Compra.fieldByName(QStringLiteral("ANO_SOLICITACAO")).asString() + QLatin1Char('/')
+          + Q_Solicitacao_Compra.fieldByName(QStringLiteral("NUMERO_SOLICITACAO")).asString();
     soma = Edit_Solicitacao->text().isEmpty() ? aux : soma + QLatin1Char(',') + aux;
     Edit_Solicitacao->setText(soma);
     DBGrid1->view()->clearSelection();
 }
 
-void TF_Solicitacao_Compra2_Novo::atualizaBaixa(const QStringList& numeros, bool baixar)
+void TF_Solicitacao_Compra2_Novo::atualizaBaixa(const QList<ChaveSolicitacao>& solicitacoes, bool baixar)
 {
+    QStringList anos;
+    QStringList numeros;
+    for (const ChaveSolicitacao& solicitacao : solicitacoes) {
+        anos << solicitacao.ano;
+        numeros << solicitacao.numero;
+    }
     db::Query query;
     query.setSql(SqlCotacao(baixar ? QStringLiteral("solicitacao_lista/baixa") : QStringLiteral("solicitacao_lista/cancela_baixa")));
+    query.paramByName(QStringLiteral("anos")).setAsString(QStringLiteral("{%1}").arg(anos.join(QLatin1Char(','))));
     query.paramByName(QStringLiteral("numeros")).setAsString(QStringLiteral("{%1}").arg(numeros.join(QLatin1Char(','))));
     query.execSql();
 }
@@ -390,15 +398,15 @@ void TF_Solicitacao_Compra2_Novo::b_baixarClick()
         platform::showMessage(Cotacao::tr("Selecione a(s) solicitação(ões) primeiro!"));
         return;
     }
-    const std::optional<QStringList> numeros = numerosDaLista(Edit_Solicitacao->text());
-    if (!numeros)
+    const std::optional<QList<ChaveSolicitacao>> solicitacoes = solicitacoesDaLista(Edit_Solicitacao->text());
+    if (!solicitacoes)
         throw platform::Error(Cotacao::tr("Lista de solicitações inválida: %1").arg(Edit_Solicitacao->text()));
     if (tipoBaixar) {
         if (!platform::askYesNo(Cotacao::tr("Deseja baixar o(s) registro(s) selecionado(s) ?"))) {
             platform::showMessage(Cotacao::tr("Registro(s) não baixado(s)!"));
             return;
         }
-        atualizaBaixa(*numeros, true);
+        atualizaBaixa(*solicitacoes, true);
         Edit_Solicitacao->clear();
         platform::showMessage(Cotacao::tr("Registro(s) baixado(s)!!"));
     } else {
@@ -406,7 +414,7 @@ void TF_Solicitacao_Compra2_Novo::b_baixarClick()
             platform::showMessage(Cotacao::tr("Baixa(s) cancelada(s)!"));
             return;
         }
-        atualizaBaixa(*numeros, false);
+        atualizaBaixa(*solicitacoes, false);
         Edit_Solicitacao->clear();
         platform::showMessage(Cotacao::tr("Registro(s) cancelado(s)!!"));
     }
