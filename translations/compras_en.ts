@@ -2601,6 +2601,10 @@ Only the ledger accounts configured in the &quot;Consumption&quot; tab of the re
         <source>Pag.:</source>
         <translation>Page:</translation>
     </message>
+    <message>
+        <source>Este título está em moeda estrangeira (%1) e a configuração do sistema não tem a primeira moeda estrangeira: o pagamento misturaria moedas. Peça ao responsável pela configuração que informe %1 como primeira moeda estrangeira e inclua o pagamento de novo.</source>
+        <translation>This title is in a foreign currency (%1) and the system configuration has no first foreign currency: the payment would mix currencies. Ask whoever keeps the configuration to set %1 as the first foreign currency, then add the payment again.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

@@ -2601,6 +2601,10 @@ Solo se permitirá el uso de las cuentas contables configuradas en la pestaña &
         <source>Pag.:</source>
         <translation>Pág.:</translation>
     </message>
+    <message>
+        <source>Este título está em moeda estrangeira (%1) e a configuração do sistema não tem a primeira moeda estrangeira: o pagamento misturaria moedas. Peça ao responsável pela configuração que informe %1 como primeira moeda estrangeira e inclua o pagamento de novo.</source>
+        <translation>Este título está en moneda extranjera (%1) y la configuración del sistema no tiene la primera moneda extranjera: el pago mezclaría monedas. Pida al responsable de la configuración que informe %1 como primera moneda extranjera e incluya el pago de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>

@@ -90,8 +90,12 @@ TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget* parent) : TF_E
     b_executa = Panel_ToolBar->addSpeedButton(QStringLiteral("b_executa"), QString(), QString(), QStyle::SP_BrowserReload);
     b_executa->setText(Cotacao::tr("Executar Consulta"));
     b_executa->setToolTip(Cotacao::tr("Executar consulta F9"));
-    b_executa->setShortcut(Qt::Key_F9);
     connect(b_executa, &QToolButton::clicked, this, platform::guarded(this, &TF_Solicitacao_Compra2_Novo::b_executaClick));
+    ExecutarConsulta1 = new QAction(Cotacao::tr("Executar Consulta"), this);
+    ExecutarConsulta1->setObjectName(QStringLiteral("ExecutarConsulta1"));
+    ExecutarConsulta1->setShortcut(Qt::Key_F9);
+    connect(ExecutarConsulta1, &QAction::triggered, b_executa, &QToolButton::click);
+    insertAction(Sair1, ExecutarConsulta1);
     b_legenda = Panel_ToolBar->addSpeedButton(QStringLiteral("b_legenda"), QString(), QString(), QStyle::SP_MessageBoxInformation);
     b_legenda->setText(Cotacao::tr("&Legenda"));
     connect(b_legenda, &QToolButton::clicked, this, [this] {
@@ -118,7 +122,7 @@ TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget* parent) : TF_E
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->setListSource(&Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
     DBLookupComboBox1->setMinimumWidth(280);
-    DBLookupComboBox1->onCloseUp = [this](QObject*) { platform::guard(this, [this] { b_executaClick(); }); };
+    DBLookupComboBox1->onCloseUp = [this](QObject*) { platform::guard(this, [this] { empresaEscolhida(); }); };
     linha->addWidget(rotulo);
     linha->addWidget(DBLookupComboBox1);
     const std::tuple<QCheckBox* TF_Solicitacao_Compra2_Novo::*, const char*, bool, QColor> caixas[] = {
@@ -201,8 +205,12 @@ TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget* parent) : TF_E
             style.text = cor;
     });
     Grid = DBGrid1;
+    B_Print->setEnabled(true);
+    Imprime1->setEnabled(true);
     connect(DBGrid1, &ui::DbGrid::titleClicked, this,
             [this](int coluna) { platform::guard(this, [this, coluna] { OnCliqueTitulo(DBGrid1, coluna); }); });
+    DBGrid1->view()->addAction(ExecutarConsulta1);
+    DBGrid1->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(DBGrid1->view(), &QTableView::doubleClicked, this, [this] {
         if (B_Altera->isEnabled())
             B_Altera->click();
@@ -232,6 +240,13 @@ void TF_Solicitacao_Compra2_Novo::B_AlteraClick()
     TF_EntryGrid2::B_AlteraClick();
     situacao = QStringLiteral("A");
     F_Detalhe->AlteraRegistro(&Q_Solicitacao_Compra);
+}
+
+void TF_Solicitacao_Compra2_Novo::B_FiltroClick()
+{
+    TF_EntryGrid2::B_FiltroClick();
+    if (Q_Solicitacao_Compra.isActive() && !Q_Solicitacao_Compra.isEmpty())
+        DBLookupComboBox1->setKeyValue(Q_Solicitacao_Compra.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
 }
 
 void TF_Solicitacao_Compra2_Novo::B_ExcluiClick()
@@ -332,6 +347,13 @@ void TF_Solicitacao_Compra2_Novo::b_executaClick()
     parametrosSituacao();
     if (utilizaBaixa_)
         resize(800, height());
+    Q_Solicitacao_Compra.open();
+}
+
+void TF_Solicitacao_Compra2_Novo::empresaEscolhida()
+{
+    Q_Solicitacao_Compra.close();
+    Q_Solicitacao_Compra.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(DBLookupComboBox1->keyValue().toDouble());
     Q_Solicitacao_Compra.open();
 }
 

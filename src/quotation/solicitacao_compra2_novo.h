@@ -54,6 +54,8 @@ public:
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    // The inherited filter; the company box then shows the company of the current row.
+    void B_FiltroClick() override;
 
     // The text colour of a row that is not selected; invalid for the grid's default colour.
     static QColor corDaLinha(const LinhaSolicitacao& linha, bool opcaoBaixa);
@@ -89,6 +91,9 @@ public:
     QCheckBox* CheckBox5;
     QCheckBox* CheckBox6;
     QToolButton* b_executa;
+    // "Executar Consulta" (F9) of the grid's pop-up menu and of the screen's, while b_executa is
+    // enabled; the screen's menu also has "Sair" (Alt+F4).
+    QAction* ExecutarConsulta1;
     QToolButton* b_legenda;
     ui::DbGrid* DBGrid1;
     QWidget* Panel_Baixa;
@@ -109,6 +114,8 @@ protected:
 
 private:
     void parametrosSituacao();
+    // The company chosen in the box, with the situations of the last run.
+    void empresaEscolhida();
     // A new request: the connection's employee and cost object, the chosen company, no priority.
     void Q_Solicitacao_CompraAfterInsert();
     void legendaBaixar();

@@ -305,6 +305,37 @@ TEST_F(PaymentConditions, EnterOnTheShareStoresAnInstallmentWithoutADateAndBegin
     });
 }
 
+// A single dot without a comma is the decimal point ("1.234" is one and a bit, never a thousand):
+// once the box or the cell is left it shows the value read in its own format, so the buyer sees
+// what was understood.
+TEST_F(PaymentConditions, ANumberTypedWithASingleDotShowsTheValueReadOnceLeft)
+{
+    naNovaCondicao([&](Detalhe& d) {
+        d.edtDesconto->setFocus();
+        d.edtDesconto->selectAll();
+        QTest::keyClicks(d.edtDesconto, "1.234");
+        d.edtDescricao->setFocus();
+        EXPECT_DOUBLE_EQ(d.MainTable->fieldByName("DESCONTO").asFloat(), 1.234);
+        EXPECT_EQ(d.edtDesconto->text(), QString("1,234"));
+
+        QTableView* grade = d.grdParcelas->view();
+        d.btnIncluiParcela->click();
+        digitaNaCelula(grade, "1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        digitaNaCelula(grade, "1.234");
+        EXPECT_EQ(gravadas(), QString("123")) << "1.234 % stored, in whole hundredths";
+        const QModelIndex celula = grade->model()->index(0, d.grdParcelas->findColumn("grdParcelasPERCENTUAL"));
+        EXPECT_EQ(celula.data(Qt::DisplayRole).toString(), QString("1,23%"));
+
+        d.Q_Parcelas.cancel();
+        d.Q_Parcelas.first();
+        d.Q_Parcelas.edit();
+        d.Q_Parcelas.fieldByName("PERCENTUAL_PAGAMENTO").setValue(100);
+        d.Q_Parcelas.post();
+        d.MainTable->cancel();
+    });
+}
+
 // A share that passes 100 % is refused on leaving it; the grid stays on the share to correct.
 TEST_F(PaymentConditions, LeavingAShareThatPassesHundredKeepsTheGridOnIt)
 {

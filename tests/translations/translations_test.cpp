@@ -152,7 +152,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TextoDado{"TextoLongo", "Plataforma", "Texto longo demais para uma célula de planilha: %1 caracteres (o máximo é %2).",
                                 nullptr, "Texto demasiado largo para una celda de planilla: %1 caracteres (el máximo es %2).",
                                 "Text too long for a spreadsheet cell: %1 characters (at most %2)."},
-                      TextoDado{"ErroDesconhecido", "Dialogos", "Erro desconhecido", nullptr, "Error desconocido", "Unknown error"}),
+                      TextoDado{"ErroDesconhecido", "Dialogos", "Erro desconhecido", nullptr, "Error desconocido", "Unknown error"},
+                      TextoDado{"MoedaEstrangeira", "Creditos",
+                                "Este título está em moeda estrangeira (%1) e a configuração do sistema não tem a primeira moeda "
+                                "estrangeira: o pagamento misturaria moedas. Peça ao responsável pela configuração que informe %1 "
+                                "como primeira moeda estrangeira e inclua o pagamento de novo.",
+                                nullptr,
+                                "Este título está en moneda extranjera (%1) y la configuración del sistema no tiene la primera moneda "
+                                "extranjera: el pago mezclaría monedas. Pida al responsable de la configuración que informe %1 como "
+                                "primera moneda extranjera e incluya el pago de nuevo.",
+                                "This title is in a foreign currency (%1) and the system configuration has no first foreign currency: "
+                                "the payment would mix currencies. Ask whoever keeps the configuration to set %1 as the first "
+                                "foreign currency, then add the payment again."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A number the platform cannot read is refused in the language in use.
