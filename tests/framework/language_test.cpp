@@ -8,6 +8,7 @@
 #include "platform/gui/language_dispatcher.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>

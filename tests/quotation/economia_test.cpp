@@ -127,6 +127,11 @@ TEST_F(Economia, TheMapShowsTheSavingsOnlyOnceWinnersExist)
 TEST_F(Economia, TheMapReadsItsSavingsLineOncePerOpeningOrRefresh)
 {
     apuraVencedores();
+    exec("insert into kolmo_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, data) values (1, '30 DIAS', 30, '0');"
+         "insert into kolmo_mat.condicao_pagamento_compra (id_condicao_pagamento_compra, descricao) values (1, '30 DIAS');"
+         "insert into kolmo_mat.condicao_pagamento_compra_item (id_condicao_pagamento_compra, codigo_forma_pagamento,"
+         "  percentual_pagamento) values (1, 1, 100);"
+         "update kolmo_mat.cotacao_compra_fornecedor set id_condicao_pagamento_compra = 1");
     abreMapa(1, [](TF_CotacaoCompraDetalhe&) {});
     contaLeiturasEconomia();
     abreMapa(1, [this](TF_CotacaoCompraDetalhe& mapa) {

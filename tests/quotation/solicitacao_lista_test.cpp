@@ -283,7 +283,7 @@ TEST_F(RequestList, FilterShowsTheCurrentRowsCompanyAndTheMenusRunTheQueryAndClo
     ASSERT_EQ(tela.Q_Solicitacao_Compra.recordCount(), 1);
     EXPECT_EQ(tela.DBLookupComboBox1->keyValue().toDouble(), 2.0);
 
-    for (QWidget* menu : {static_cast<QWidget*>(&tela), tela.DBGrid1->view()}) {
+    for (QWidget* menu : {static_cast<QWidget*>(&tela), static_cast<QWidget*>(tela.DBGrid1->view())}) {
         QAction* executa = nullptr;
         for (QAction* a : menu->actions())
             if (a->text() == QLatin1String("Executar Consulta"))
