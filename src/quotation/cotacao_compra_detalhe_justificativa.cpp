@@ -86,6 +86,7 @@ void TF_CotacaoCompraDetalheJustificativa::mudaVencedor()
                           QStringLiteral("UPDATE"), QStringLiteral("F_CotacaoCompraDetalheJustificativa"));
     }
     mapa_.reabreMateriais();
+    informouJustificativa_ = true;
 }
 
 void TF_CotacaoCompraDetalheJustificativa::gravaJustificativaQuantidade()

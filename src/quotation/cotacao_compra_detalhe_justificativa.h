@@ -21,7 +21,7 @@ public:
     QLabel* lblJustificativa;
     MemoJustificativa* mmJustificativa;
 
-    // A quantity justification was recorded.
+    // A quantity justification was recorded, or the winner-change mode ended.
     bool informouJustificativa() const { return informouJustificativa_; }
 
     void B_OKClick() override;
