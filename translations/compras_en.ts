@@ -2601,6 +2601,10 @@ Only the ledger accounts configured in the &quot;Consumption&quot; tab of the re
         <source>Pag.:</source>
         <translation>Page:</translation>
     </message>
+    <message>
+        <source>Este título está em moeda estrangeira (%1) e a configuração do sistema não tem a primeira moeda estrangeira: o pagamento misturaria moedas. Peça ao responsável pela configuração que informe %1 como primeira moeda estrangeira e inclua o pagamento de novo.</source>
+        <translation>This title is in a foreign currency (%1) and the system configuration has no first foreign currency: the payment would mix currencies. Ask whoever keeps the configuration to set %1 as the first foreign currency, then add the payment again.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>
@@ -2627,6 +2631,10 @@ Only the ledger accounts configured in the &quot;Consumption&quot; tab of the re
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 <context>
@@ -3293,6 +3301,113 @@ Only the ledger accounts configured in the &quot;Consumption&quot; tab of the re
     <message>
         <source>Email Inválido para a Entidade: </source>
         <translation>Invalid Email for the Entity: </translation>
+    </message>
+</context>
+<context>
+    <name>Plataforma</name>
+    <message>
+        <source>Número inválido: &quot;%1&quot;</source>
+        <translation>Invalid number: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>A planilha está corrompida: %1.</source>
+        <translation>The spreadsheet is damaged: %1.</translation>
+    </message>
+    <message>
+        <source>posição %1 fora do arquivo</source>
+        <translation>position %1 outside the file</translation>
+    </message>
+    <message>
+        <source>registro truncado na posição %1</source>
+        <translation>record cut short at position %1</translation>
+    </message>
+    <message>
+        <source>o registro da posição %1 passa do fim do arquivo</source>
+        <translation>the record at position %1 runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>registro mais curto que seu conteúdo</source>
+        <translation>record shorter than its content</translation>
+    </message>
+    <message>
+        <source>texto mais longo que seu registro</source>
+        <translation>text longer than its record</translation>
+    </message>
+    <message>
+        <source>caractere partido entre registros</source>
+        <translation>character split between records</translation>
+    </message>
+    <message>
+        <source>Formato de número longo demais para uma planilha: %1</source>
+        <translation>Number format too long for a spreadsheet: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo não é uma planilha do Excel 97-2003 (.xls).</source>
+        <translation>The file is not an Excel 97-2003 spreadsheet (.xls).</translation>
+    </message>
+    <message>
+        <source>Não foi possível montar a planilha.</source>
+        <translation>The spreadsheet could not be put together.</translation>
+    </message>
+    <message>
+        <source>A planilha está corrompida: o conteúdo do arquivo está incompleto.</source>
+        <translation>The spreadsheet is damaged: the file&apos;s content is incomplete.</translation>
+    </message>
+    <message>
+        <source>a folha &quot;%1&quot; não começa onde o índice diz</source>
+        <translation>sheet &quot;%1&quot; does not start where the index says</translation>
+    </message>
+    <message>
+        <source>o texto %1 não existe na tabela de textos</source>
+        <translation>text %1 is not in the table of texts</translation>
+    </message>
+    <message>
+        <source>A planilha não está no formato do Excel 97-2003 (BIFF8).</source>
+        <translation>The spreadsheet is not in the Excel 97-2003 format (BIFF8).</translation>
+    </message>
+    <message>
+        <source>a folha &quot;%1&quot; sobrepõe outra parte do arquivo</source>
+        <translation>sheet &quot;%1&quot; overlaps another part of the file</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>The file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Texto longo demais para uma célula de planilha: %1 caracteres (o máximo é %2).</source>
+        <translation>Text too long for a spreadsheet cell: %1 characters (at most %2).</translation>
+    </message>
+    <message>
+        <source>Número inválido para uma planilha: %1.</source>
+        <translation>Invalid number for a spreadsheet: %1.</translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de uma planilha: %1.</source>
+        <translation>Date outside the range of a spreadsheet: %1.</translation>
+    </message>
+    <message>
+        <source>Coluna fora dos limites de uma planilha: %1.</source>
+        <translation>Column outside the limits of a spreadsheet: %1.</translation>
+    </message>
+    <message>
+        <source>Célula fora dos limites de uma planilha: linha %1, coluna %2.</source>
+        <translation>Cell outside the limits of a spreadsheet: row %1, column %2.</translation>
+    </message>
+    <message>
+        <source>Nome de folha de planilha inválido: &quot;%1&quot;.</source>
+        <translation>Invalid spreadsheet sheet name: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A planilha já tem uma folha chamada &quot;%1&quot;.</source>
+        <translation>The spreadsheet already has a sheet named &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida</source>
+        <translation>&apos;%1&apos; is not a valid date</translation>
     </message>
 </context>
 </TS>

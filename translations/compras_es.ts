@@ -2601,6 +2601,10 @@ Solo se permitirá el uso de las cuentas contables configuradas en la pestaña &
         <source>Pag.:</source>
         <translation>Pág.:</translation>
     </message>
+    <message>
+        <source>Este título está em moeda estrangeira (%1) e a configuração do sistema não tem a primeira moeda estrangeira: o pagamento misturaria moedas. Peça ao responsável pela configuração que informe %1 como primeira moeda estrangeira e inclua o pagamento de novo.</source>
+        <translation>Este título está en moneda extranjera (%1) y la configuración del sistema no tiene la primera moneda extranjera: el pago mezclaría monedas. Pida al responsable de la configuración que informe %1 como primera moneda extranjera e incluya el pago de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogos</name>
@@ -2627,6 +2631,10 @@ Solo se permitirá el uso de las cuentas contables configuradas en la pestaña &
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido</source>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
@@ -3293,6 +3301,113 @@ Solo se permitirá el uso de las cuentas contables configuradas en la pestaña &
     <message>
         <source>Email Inválido para a Entidade: </source>
         <translation>Email Inválido para la Entidad: </translation>
+    </message>
+</context>
+<context>
+    <name>Plataforma</name>
+    <message>
+        <source>Número inválido: &quot;%1&quot;</source>
+        <translation>Número inválido: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>A planilha está corrompida: %1.</source>
+        <translation>La planilla está dañada: %1.</translation>
+    </message>
+    <message>
+        <source>posição %1 fora do arquivo</source>
+        <translation>posición %1 fuera del archivo</translation>
+    </message>
+    <message>
+        <source>registro truncado na posição %1</source>
+        <translation>registro truncado en la posición %1</translation>
+    </message>
+    <message>
+        <source>o registro da posição %1 passa do fim do arquivo</source>
+        <translation>el registro de la posición %1 pasa del fin del archivo</translation>
+    </message>
+    <message>
+        <source>registro mais curto que seu conteúdo</source>
+        <translation>registro más corto que su contenido</translation>
+    </message>
+    <message>
+        <source>texto mais longo que seu registro</source>
+        <translation>texto más largo que su registro</translation>
+    </message>
+    <message>
+        <source>caractere partido entre registros</source>
+        <translation>carácter partido entre registros</translation>
+    </message>
+    <message>
+        <source>Formato de número longo demais para uma planilha: %1</source>
+        <translation>Formato de número demasiado largo para una planilla: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo não é uma planilha do Excel 97-2003 (.xls).</source>
+        <translation>El archivo no es una planilla de Excel 97-2003 (.xls).</translation>
+    </message>
+    <message>
+        <source>Não foi possível montar a planilha.</source>
+        <translation>No fue posible montar la planilla.</translation>
+    </message>
+    <message>
+        <source>A planilha está corrompida: o conteúdo do arquivo está incompleto.</source>
+        <translation>La planilla está dañada: el contenido del archivo está incompleto.</translation>
+    </message>
+    <message>
+        <source>a folha &quot;%1&quot; não começa onde o índice diz</source>
+        <translation>la hoja &quot;%1&quot; no empieza donde el índice dice</translation>
+    </message>
+    <message>
+        <source>o texto %1 não existe na tabela de textos</source>
+        <translation>el texto %1 no existe en la tabla de textos</translation>
+    </message>
+    <message>
+        <source>A planilha não está no formato do Excel 97-2003 (BIFF8).</source>
+        <translation>La planilla no está en el formato de Excel 97-2003 (BIFF8).</translation>
+    </message>
+    <message>
+        <source>a folha &quot;%1&quot; sobrepõe outra parte do arquivo</source>
+        <translation>la hoja &quot;%1&quot; se superpone a otra parte del archivo</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No fue posible leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Texto longo demais para uma célula de planilha: %1 caracteres (o máximo é %2).</source>
+        <translation>Texto demasiado largo para una celda de planilla: %1 caracteres (el máximo es %2).</translation>
+    </message>
+    <message>
+        <source>Número inválido para uma planilha: %1.</source>
+        <translation>Número inválido para una planilla: %1.</translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de uma planilha: %1.</source>
+        <translation>Fecha fuera del intervalo de una planilla: %1.</translation>
+    </message>
+    <message>
+        <source>Coluna fora dos limites de uma planilha: %1.</source>
+        <translation>Columna fuera de los límites de una planilla: %1.</translation>
+    </message>
+    <message>
+        <source>Célula fora dos limites de uma planilha: linha %1, coluna %2.</source>
+        <translation>Celda fuera de los límites de una planilla: línea %1, columna %2.</translation>
+    </message>
+    <message>
+        <source>Nome de folha de planilha inválido: &quot;%1&quot;.</source>
+        <translation>Nombre de hoja de planilla inválido: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A planilha já tem uma folha chamada &quot;%1&quot;.</source>
+        <translation>La planilla ya tiene una hoja llamada &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida</source>
+        <translation>&apos;%1&apos; no es una fecha válida</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 -- cent, the accounts, recording and removing payments with the credit's identification, and the
 -- open amount a payment may not exceed.
 BEGIN;
-SELECT plan(21);
+SELECT plan(24);
 \ir chave_recusa.psql
 
 -- Monday 09/03/2026, 10:00.
@@ -174,6 +174,32 @@ VALUES (13, '2026-03-05', 60.00, 60.00);
 SELECT is(pg_temp.chave($$INSERT INTO kolmo_fin.pagamento_fatura (sequencial_titulo_pagar, data, valor_bruto, valor_liquido)
                           VALUES (13, '2026-03-05', 40.01, 40.01)$$), 'PAGAMENTO_ACIMA_ABERTO',
           'a gross amount above what other payments left open is refused');
+
+-- Without a first foreign currency a foreign title's open amount would be proposed in the national
+-- currency and paid in the title's own: such a title is refused when it is looked for, and when a
+-- payment of it is recorded, with a text that says what to do. National titles go on as before.
+UPDATE kolmo.config_kolmo SET moeda_estrangeira1 = NULL;
+SELECT results_eq(
+  $$SELECT pg_temp.chave($c$SELECT kolmo_fin.pkg_credito_pagar__localiza_titulo(2, 0, '18')$c$),
+           pg_temp.chave($c$SELECT kolmo_fin.pkg_credito_pagar__calcula_pagamento(2, 18)$c$),
+           pg_temp.chave($c$SELECT kolmo_fin.pkg_credito_pagar__grava_pagamento(2, 18, 10.00, 0, 0, 0, 0, NULL, NULL, NULL, NULL)$c$),
+           pg_temp.chave($c$SELECT kolmo_fin.pkg_credito_pagar__localiza_titulo(1, 0, '10')$c$)$$,
+  $$VALUES ('PAGAMENTO_MOEDA_ESTRANGEIRA', 'PAGAMENTO_MOEDA_ESTRANGEIRA', 'PAGAMENTO_MOEDA_ESTRANGEIRA', NULL::text)$$,
+  'without a first foreign currency a foreign title is refused when found, proposed and paid; a national one is not');
+CREATE FUNCTION pg_temp.texto(p_sql text) RETURNS text LANGUAGE plpgsql AS $$
+DECLARE v_texto text; v_dica text;
+BEGIN
+  EXECUTE p_sql;
+  RETURN NULL;
+EXCEPTION WHEN OTHERS THEN
+  GET STACKED DIAGNOSTICS v_texto = MESSAGE_TEXT, v_dica = PG_EXCEPTION_HINT;
+  RETURN v_dica || ' | ' || v_texto;
+END $$;
+SELECT is(pg_temp.texto($$SELECT kolmo_fin.pkg_credito_pagar__localiza_titulo(2, 0, '18')$$),
+          'DOLAR | Este título está em moeda estrangeira (DOLAR) e a configuração do sistema não tem a primeira moeda estrangeira: o pagamento misturaria moedas. Peça ao responsável pela configuração que informe DOLAR como primeira moeda estrangeira e inclua o pagamento de novo.',
+          'the refusal names the currency and says what to do');
+SELECT is((SELECT count(*) FROM kolmo_fin.pagamento_fatura WHERE sequencial_titulo_pagar = 18), 0::bigint,
+          'the refused payment is not written');
 
 SELECT * FROM finish();
 ROLLBACK;

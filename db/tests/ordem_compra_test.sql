@@ -1,7 +1,7 @@
 -- Purchase orders of a closed process: generation, release, changed terms and undoing the
 -- closing; the payment-condition checks they rely on.
 BEGIN;
-SELECT plan(52);
+SELECT plan(53);
 
 CREATE EXTENSION pgrowlocks;
 
@@ -335,6 +335,38 @@ SELECT results_eq(
   'undo: the purchase can be closed again at once, with new order numbers');
 SELECT is((SELECT count(*) FROM kolmo_mat.solicitacao_compra WHERE id_item_compra IS NOT NULL), 3::bigint,
           'undo: closing again links the requests again');
+
+-- ---------------------------------------------------------------------------------------------
+-- Two winners of one material: process 2026/3 buys 100 kg of sugar asked in two requests, 60 kg
+-- (2026/5) and 40 kg (2026/6); Alfa (position 1) wins 60 kg, Beta (position 2) 40 kg. Each
+-- request points at the order whose quantity covers it, in request order.
+INSERT INTO kolmo_mat.processo_compra (ano_processo, numero_processo, data_abertura, codigo_empresa, sequencial_local_entrega)
+VALUES (2026, 3, '2026-01-20', 1, 1);
+INSERT INTO kolmo_mat.cotacao_compra VALUES (300, 2026, 3);
+INSERT INTO kolmo_mat.cotacao_compra_fornecedor
+       (id_cotacao_compra_fornecedor, id_cotacao_compra, codigo_fornecedor, ordem, codigo_moeda, tipo_frete, valor_frete,
+        desconto, tipo_desconto, acrescimo, tipo_acrescimo, prazo_entrega, sequencial_local_entrega,
+        id_condicao_pagamento_compra, encerrada, observacao)
+VALUES (3001, 300, 1, 1, 1, 'C', 0, 0, 'P', 0, 'P', 0, NULL, 7, 1, NULL),
+       (3002, 300, 2, 2, 1, 'C', 0, 0, 'P', 0, 'P', 0, NULL, 7, 1, NULL);
+INSERT INTO kolmo_mat.cotacao_compra_material
+       (id_cotacao_compra_fornecedor, codigo_material, codigo_unidade_medida, quantidade, quantidade_compra, valor_unitario,
+        tipo_imposto, valor_imposto, percentual_icms, valor_icms_st, valor_desconto, valor_acrescimo, valor_total, marca, vencedor)
+VALUES (3001, 10, 'KG', 60, 100, 10, 'P', 0, 0, 0, 0, 0, 1000, NULL, 1),
+       (3002, 10, 'KG', 40, 100, 11, 'P', 0, 0, 0, 0, 0, 1100, NULL, 1);
+INSERT INTO kolmo_mat.solicitacao_compra (ano_solicitacao, numero_solicitacao, codigo_empresa, data, codigo_material,
+                                          quantidade, aprovado, ano_processo, numero_processo)
+VALUES (2026, 5, 1, '2026-01-15', 10, 60, 'S', 2026, 3), (2026, 6, 1, '2026-01-16', 10, 40, 'S', 2026, 3);
+CALL kolmo_mat.pkg_cotacao_compra__gerar_ordem_compra(2026, 3);
+SELECT results_eq(
+  $$SELECT s.numero_solicitacao, o.codigo_fornecedor, i.quantidade
+      FROM kolmo_mat.solicitacao_compra s
+      JOIN kolmo_mat.item_compra i USING (id_item_compra)
+      JOIN kolmo_mat.ordem_compra o ON o.ano_ordem_compra = i.ano_ordem_compra AND o.numero_ordem_compra = i.numero_ordem_compra
+     WHERE s.numero_processo = 3
+     ORDER BY s.numero_solicitacao$$,
+  $$VALUES (5::numeric, 1::numeric, 60::numeric), (6, 2, 40)$$,
+  'generation: with two winners of one material (60/40) the first request points at the first order, the second at the other');
 
 -- ---------------------------------------------------------------------------------------------
 -- Error texts, as the buyer reads them from the raw message.

@@ -37,12 +37,22 @@ void TF_EntryGrid2::FormShow()
     QCoreApplication::processEvents();
     leDireitos();
     B_Novo->setEnabled(!NO_Insert);
-    B_Altera->setText(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
+    // The concrete form's own "&Altera" in the language in use; "&Visualiza" for a user who may
+    // not change.
+    retranslate();
+    if (NO_Update)
+        B_Altera->setText(QStringLiteral("&Visualiza"));
     B_Exclui->setEnabled(!NO_Delete);
     Novo1->setEnabled(B_Novo->isEnabled());
     Altera1->setEnabled(B_Altera->isEnabled());
     Exclui1->setEnabled(B_Exclui->isEnabled());
     MainTable->open();
+}
+
+void TF_EntryGrid2::retranslate()
+{
+    if (!NO_Update)
+        B_Altera->setText(QStringLiteral("&Altera"));
 }
 
 void TF_EntryGrid2::B_FiltroClick() { filtra(ULTIMA_CONDICAO_EXTRA, false); }

@@ -37,6 +37,9 @@ public:
 
 protected:
     void FormShow() override;
+    // This generation has no texts of its own in other languages: a concrete form that has them
+    // sets its captions here (and leaves "&Altera" alone while NO_Update).
+    void retranslate() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -15,4 +15,7 @@ public:
 
     QToolButton* B_OK;
     QToolButton* B_Cancela;
+
+protected:
+    void retranslate() override;
 };

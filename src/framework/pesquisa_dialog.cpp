@@ -28,10 +28,8 @@ bool isRowid(const QString& fieldName) { return fieldName.compare(QLatin1String(
 
 PesquisaDialog::PesquisaDialog(QWidget* parent) : TFilter(parent)
 {
-    setWindowTitle(Framework::tr("Pesquisa "));
     resize(640, 420);
-    B_Tabela = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Tabela"), Framework::tr("&Tabela"), QString(),
-                                             QStyle::SP_FileDialogListView);
+    B_Tabela = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Tabela"), QString(), QString(), QStyle::SP_FileDialogListView);
     B_Tabela->hide();
 
     Panel1 = new QWidget(Panel_Client);
@@ -54,13 +52,13 @@ PesquisaDialog::PesquisaDialog(QWidget* parent) : TFilter(parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->addAction(Framework::tr("&Pesquisar"));
+    Pesquisar1 = PopupMenu1->addAction(QString());
     Pesquisar1->setObjectName(QStringLiteral("Pesquisar1"));
     Pesquisar1->setShortcut(Qt::Key_F3);
-    OK1 = PopupMenu1->addAction(Framework::tr("OK"));
+    OK1 = PopupMenu1->addAction(QString());
     OK1->setObjectName(QStringLiteral("OK1"));
     OK1->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
-    Cancela1 = PopupMenu1->addAction(Framework::tr("Cancela"));
+    Cancela1 = PopupMenu1->addAction(QString());
     Cancela1->setObjectName(QStringLiteral("Cancela1"));
     Cancela1->setShortcut(Qt::Key_Escape);
     // Enter is OK in the grid; inside the search panel it searches.
@@ -73,14 +71,27 @@ PesquisaDialog::PesquisaDialog(QWidget* parent) : TFilter(parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) { PopupMenu1->popup(mapToGlobal(position)); });
+    PesquisaDialog::retranslate();
+}
+
+void PesquisaDialog::retranslate()
+{
+    TFilter::retranslate();
+    setWindowTitle(Framework::tr("Pesquisa "));
+    B_Tabela->setText(Framework::tr("&Tabela"));
+    Pesquisar1->setText(Framework::tr("&Pesquisar"));
+    OK1->setText(Framework::tr("OK"));
+    Cancela1->setText(Framework::tr("Cancela"));
+    if (botaoPesquisa_)
+        botaoPesquisa_->setText(Framework::tr("&Pesquisar"));
 }
 
 QPushButton* PesquisaDialog::novoBotaoPesquisa()
 {
-    auto* button = new QPushButton(Framework::tr("&Pesquisar"), Panel1);
-    button->setObjectName(QStringLiteral("B_Pesquisa"));
-    button->setAutoDefault(false);
-    return button;
+    botaoPesquisa_ = new QPushButton(Framework::tr("&Pesquisar"), Panel1);
+    botaoPesquisa_->setObjectName(QStringLiteral("B_Pesquisa"));
+    botaoPesquisa_->setAutoDefault(false);
+    return botaoPesquisa_;
 }
 
 void PesquisaDialog::arrumaPainel(std::initializer_list<QWidget*> controles)

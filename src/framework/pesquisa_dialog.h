@@ -61,6 +61,9 @@ protected:
     virtual void DBGrid1TitleClick(int column) = 0;
 
     void showEvent(QShowEvent* event) override;
+    // The dialogs live from the module's load on, before the host chooses the language: their
+    // texts follow every change of language.
+    void retranslate() override;
 
     // Closes the query when it leaves scope.
     struct FechaConsulta {
@@ -72,6 +75,7 @@ private:
     void mostraColunas();
 
     QHBoxLayout* panelLayout_;
+    QPushButton* botaoPesquisa_ = nullptr;
 };
 
 // A column named ROWID (any letter case) is a row address, never shown nor searched.

@@ -18,27 +18,37 @@ TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : PesquisaDialog(parent)
 {
     B_Pesquisa = novoBotaoPesquisa();
-    Label1 = new QLabel(Framework::tr("Modo de Pesquisa:"), Panel1);
+    Label1 = new QLabel(Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    const auto modo = [this](const char* name, const QString& caption, const QString& hint) {
-        auto* radio = new QRadioButton(caption, Panel1);
+    const auto modo = [this](const char* name) {
+        auto* radio = new QRadioButton(Panel1);
         radio->setObjectName(QLatin1String(name));
-        radio->setToolTip(hint);
         return radio;
     };
-    RadioButton1 = modo("RadioButton1", Framework::tr("Conteúdo"),
-                        Framework::tr("Considera o conteúdo do campo para executar a pesquisa"));
-    RadioButton2 = modo("RadioButton2", Framework::tr("Iniciado por"),
-                        Framework::tr("Considera o início do campo para executar a pesquisa"));
-    RadioButton3 = modo("RadioButton3", Framework::tr("Finalizado por"),
-                        Framework::tr("Considera o final do campo para executar a pesquisa"));
+    RadioButton1 = modo("RadioButton1");
+    RadioButton2 = modo("RadioButton2");
+    RadioButton3 = modo("RadioButton3");
     RadioButton1->setChecked(true);
     arrumaPainel({B_Pesquisa, Word_Search, Label1, RadioButton1, RadioButton2, RadioButton3});
 
-    Pesquisar2 = addEnterAction(Panel1, QStringLiteral("Pesquisar2"), Framework::tr("&Localizar"));
+    Pesquisar2 = addEnterAction(Panel1, QStringLiteral("Pesquisar2"), QString());
     connect(B_Pesquisa, &QPushButton::clicked, this, platform::guarded(this, &TF_PesquisaGlobal::B_PesquisaClick));
     connect(Pesquisar2, &QAction::triggered, this, platform::guarded(this, &TF_PesquisaGlobal::Pesquisar2Click));
     setBotaoPesquisa(B_Pesquisa);
+    TF_PesquisaGlobal::retranslate();
+}
+
+void TF_PesquisaGlobal::retranslate()
+{
+    PesquisaDialog::retranslate();
+    Label1->setText(Framework::tr("Modo de Pesquisa:"));
+    RadioButton1->setText(Framework::tr("Conteúdo"));
+    RadioButton1->setToolTip(Framework::tr("Considera o conteúdo do campo para executar a pesquisa"));
+    RadioButton2->setText(Framework::tr("Iniciado por"));
+    RadioButton2->setToolTip(Framework::tr("Considera o início do campo para executar a pesquisa"));
+    RadioButton3->setText(Framework::tr("Finalizado por"));
+    RadioButton3->setToolTip(Framework::tr("Considera o final do campo para executar a pesquisa"));
+    Pesquisar2->setText(Framework::tr("&Localizar"));
 }
 
 QVariant TF_PesquisaGlobal::Open()

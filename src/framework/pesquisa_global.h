@@ -35,6 +35,7 @@ public:
 protected:
     void FormShow() override;
     void DBGrid1TitleClick(int column) override;
+    void retranslate() override;
 
 private:
     // The typed text, upper-cased and trimmed, with the wildcards of the search mode.

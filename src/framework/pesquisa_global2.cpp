@@ -20,7 +20,14 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     B_Pesquisa = novoBotaoPesquisa();
     arrumaPainel({B_Pesquisa, ComboBox1, ComboBox2, Word_Search, RadioMinuscula, RadioMaiuscula, RadioIdentico});
     connect(B_Pesquisa, &QPushButton::clicked, this, platform::guarded(this, &TF_PesquisaGlobal2::B_PesquisaClick));
-    Localizar1 = setBotaoLocalizar(B_Pesquisa, Panel1, QStringLiteral("Localizar1"), Framework::tr("&Localizar"));
+    Localizar1 = setBotaoLocalizar(B_Pesquisa, Panel1, QStringLiteral("Localizar1"), QString());
+    TF_PesquisaGlobal2::retranslate();
+}
+
+void TF_PesquisaGlobal2::retranslate()
+{
+    PesquisaLivre::retranslate();
+    Localizar1->setText(Framework::tr("&Localizar"));
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style)

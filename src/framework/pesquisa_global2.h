@@ -23,6 +23,7 @@ public:
 
 protected:
     void FormShow() override;
+    void retranslate() override;
 };
 
 extern TF_PesquisaGlobal2* F_PesquisaGlobal2;

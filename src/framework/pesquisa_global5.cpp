@@ -18,11 +18,19 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
 {
     arrumaPainel({Word_Search, ComboBox1, ComboBox2, RadioMaiuscula, RadioMinuscula, RadioIdentico});
     Panel_ToolBar->addDivider();
-    B_Localiza = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Localiza"), Framework::tr("&Localizar"),
-                                               Framework::tr("Localiza um registro"), QStyle::SP_FileDialogContentsView);
-    Pesquisar1->setText(Framework::tr("&Localizar"));
+    B_Localiza = Panel_ToolBar->addSpeedButton(QStringLiteral("B_Localiza"), QString(), QString(), QStyle::SP_FileDialogContentsView);
     connect(B_Localiza, &QToolButton::clicked, this, platform::guarded(this, &TF_PesquisaGlobal5::B_LocalizaClick));
-    Localizar1 = setBotaoLocalizar(B_Localiza, Word_Search, QStringLiteral("Localizar1"), Framework::tr("Localizar"));
+    Localizar1 = setBotaoLocalizar(B_Localiza, Word_Search, QStringLiteral("Localizar1"), QString());
+    TF_PesquisaGlobal5::retranslate();
+}
+
+void TF_PesquisaGlobal5::retranslate()
+{
+    PesquisaLivre::retranslate();
+    B_Localiza->setText(Framework::tr("&Localizar"));
+    B_Localiza->setToolTip(Framework::tr("Localiza um registro"));
+    Pesquisar1->setText(Framework::tr("&Localizar"));
+    Localizar1->setText(Framework::tr("Localizar"));
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,

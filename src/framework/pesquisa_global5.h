@@ -26,6 +26,7 @@ protected:
     void preparaPesquisa5(const QStringList& sql, int defaultField, int defaultOperator, pgStyle style,
                           const QString& orderField);
     void FormShow() override;
+    void retranslate() override;
 };
 
 extern TF_PesquisaGlobal5* F_PesquisaGlobal5;

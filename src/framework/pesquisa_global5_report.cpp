@@ -24,28 +24,28 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : TF_Pesquis
     auto* layout = new QHBoxLayout(Panel_Selecao);
     layout->setContentsMargins(0, 0, 0, 0);
     using Self = TF_PesquisaGlobal5Report;
-    const auto botao = [this, layout](const char* name, const QString& caption, void (Self::*click)()) {
-        auto* button = new QPushButton(caption, Panel_Selecao);
+    const auto botao = [this, layout](const char* name, void (Self::*click)()) {
+        auto* button = new QPushButton(Panel_Selecao);
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, platform::guarded(this, click));
         layout->addWidget(button);
         return button;
     };
-    b_SelecionarTodos = botao("b_SelecionarTodos", Framework::tr("Selecionar Todos"), &Self::b_SelecionarTodosClick);
-    b_DesmarcarTodos = botao("b_DesmarcarTodos", Framework::tr("Desmarcar Todos"), &Self::b_DesmarcarTodosClick);
-    b_InverterSelecao = botao("b_InverterSelecao", Framework::tr("Inverter Seleção"), &Self::b_InverterSelecaoClick);
+    b_SelecionarTodos = botao("b_SelecionarTodos", &Self::b_SelecionarTodosClick);
+    b_DesmarcarTodos = botao("b_DesmarcarTodos", &Self::b_DesmarcarTodosClick);
+    b_InverterSelecao = botao("b_InverterSelecao", &Self::b_InverterSelecaoClick);
     layout->addStretch();
-    const auto filtro = [this, layout](const char* name, const QString& caption) {
-        auto* box = new QCheckBox(caption, Panel_Selecao);
+    const auto filtro = [this, layout](const char* name) {
+        auto* box = new QCheckBox(Panel_Selecao);
         box->setObjectName(QLatin1String(name));
         box->setChecked(true);
         connect(box, &QCheckBox::toggled, this, platform::guarded(this, &Self::FiltroAtivosClick));
         layout->addWidget(box);
         return box;
     };
-    cbAtivos = filtro("cbAtivos", Framework::tr("Ativos"));
-    cbInativos = filtro("cbInativos", Framework::tr("Inativos"));
+    cbAtivos = filtro("cbAtivos");
+    cbInativos = filtro("cbInativos");
     clientLayout()->insertWidget(clientLayout()->indexOf(DBGrid1), Panel_Selecao);
 
     // The ticks reach the statement as parameters, so the search and the order stay as they are.
@@ -55,6 +55,17 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : TF_Pesquis
         if (db::Param* inativos = query.params().find(kInativos))
             inativos->setAsInteger(cbInativos->isChecked());
     };
+    TF_PesquisaGlobal5Report::retranslate();
+}
+
+void TF_PesquisaGlobal5Report::retranslate()
+{
+    TF_PesquisaGlobal5::retranslate();
+    b_SelecionarTodos->setText(Framework::tr("Selecionar Todos"));
+    b_DesmarcarTodos->setText(Framework::tr("Desmarcar Todos"));
+    b_InverterSelecao->setText(Framework::tr("Inverter Seleção"));
+    cbAtivos->setText(Framework::tr("Ativos"));
+    cbInativos->setText(Framework::tr("Inativos"));
 }
 
 QStringList TF_PesquisaGlobal5Report::Open()

@@ -42,6 +42,9 @@ public:
     QCheckBox* cbAtivos;
     QCheckBox* cbInativos;
 
+protected:
+    void retranslate() override;
+
 private:
     // The caller's statement restricted to the ticked kinds of rows, when it has a flag column.
     QStringList comFiltroDeAtivos(const QStringList& sql) const;

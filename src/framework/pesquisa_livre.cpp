@@ -77,14 +77,25 @@ PesquisaLivre::PesquisaLivre(std::initializer_list<Operador> operadores, QWidget
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     for (Operador operador : operadores)
-        ComboBox2->addItem(Framework::tr(definicao(operador).nome), static_cast<int>(operador));
-    RadioMaiuscula = new QRadioButton(Framework::tr("&Maiúsculas"), Panel1);
+        ComboBox2->addItem(QString(), static_cast<int>(operador));
+    RadioMaiuscula = new QRadioButton(Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(Framework::tr("Mi&núsculas"), Panel1);
+    RadioMinuscula = new QRadioButton(Panel1);
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(Framework::tr("&Idêntico"), Panel1);
+    RadioIdentico = new QRadioButton(Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
+    PesquisaLivre::retranslate();
+}
+
+void PesquisaLivre::retranslate()
+{
+    PesquisaDialog::retranslate();
+    for (int i = 0; i < ComboBox2->count(); ++i)
+        ComboBox2->setItemText(i, Framework::tr(definicao(static_cast<Operador>(ComboBox2->itemData(i).toInt())).nome));
+    RadioMaiuscula->setText(Framework::tr("&Maiúsculas"));
+    RadioMinuscula->setText(Framework::tr("Mi&núsculas"));
+    RadioIdentico->setText(Framework::tr("&Idêntico"));
 }
 
 QAction* PesquisaLivre::setBotaoLocalizar(QAbstractButton* button, QWidget* enterOwner, const QString& enterName,

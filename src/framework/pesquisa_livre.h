@@ -49,6 +49,7 @@ protected:
     void pesquisa();
 
     void DBGrid1TitleClick(int column) override;
+    void retranslate() override;
 
 private:
     // Upper or Lower around a column's expression, by the letter case mode.

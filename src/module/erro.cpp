@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -48,7 +49,6 @@ bool conexaoPerdida(const QString& mensagem)
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(Framework::tr("Mensagem"));
     setStyleSheet(QStringLiteral("TF_Erro { background: white; border: 1px solid #9aa4b1; }"));
     resize(460, 220);
 
@@ -63,9 +63,9 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    Copiarinformaestcnicas1 = new QAction(Framework::tr("Copiar informações técnicas"), Memo1);
+    Copiarinformaestcnicas1 = new QAction(Memo1);
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
-    Fechar1 = new QAction(Framework::tr("Fechar"), Memo1);
+    Fechar1 = new QAction(Memo1);
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Fechar1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -76,7 +76,6 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(Framework::tr("&OK"));
     SpeedButton1->setCursor(Qt::PointingHandCursor);
     SpeedButton1->setAutoRaise(true);
     connect(SpeedButton1, &QToolButton::clicked, this, &TF_Erro::SpeedButton1Click);
@@ -90,6 +89,22 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addLayout(buttons);
+    retranslate();
+}
+
+void TF_Erro::retranslate()
+{
+    setWindowTitle(Framework::tr("Mensagem"));
+    Copiarinformaestcnicas1->setText(Framework::tr("Copiar informações técnicas"));
+    Fechar1->setText(Framework::tr("Fechar"));
+    SpeedButton1->setText(Framework::tr("&OK"));
+}
+
+void TF_Erro::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TF_Erro::Translate(QObject*, const std::exception& error)

@@ -29,7 +29,13 @@ public:
     QAction* Fechar1;
     QString sMensagemTecnica;
 
+protected:
+    // Created when the module loads, before the host chooses the language: its texts follow every
+    // change of language.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void mostraInconsistencias();
 };
 

@@ -1,6 +1,7 @@
 #include "display_format.h"
 
 #include "errors.h"
+#include "translation.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -228,7 +229,7 @@ bool parseFloat(const QString& text, double* value)
 
 QString invalidNumberMessage(const QString& text)
 {
-    return QStringLiteral("Número inválido: \"%1\"").arg(text.trimmed());
+    return Plataforma::tr("Número inválido: \"%1\"").arg(text.trimmed());
 }
 
 double readNumber(const QString& text)

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,11 +32,12 @@ const QString kForma = QStringLiteral("CODIGO_FORMA_PAGAMENTO");
 const QString kFornecedor = QStringLiteral("CODIGO_FORNECEDOR");
 
 // The generic lookup over a statement of sql/condicao_pagamento/, searching the column
-// `coluna` with "Contendo"; the code picked, NULL when cancelled.
+// `coluna` with the third operator of its list ("Finalizado"); the code picked, NULL when
+// cancelled.
 QVariant pesquisaCodigo(const char* instrucao, int coluna)
 {
     return F_PesquisaGlobal2->Open(SqlCotacao(QStringLiteral("condicao_pagamento/") + QLatin1String(instrucao)).join(QLatin1Char('\n')), 1,
-                                   coluna, 1, pgWordSearch);
+                                   coluna, 3, pgWordSearch);
 }
 
 bool editando(const db::Query& q) { return q.state() == db::State::Edit || q.state() == db::State::Insert; }
@@ -64,7 +66,10 @@ TF_CondicaoPagamentoCompraDetalhe::TF_CondicaoPagamentoCompraDetalhe(QWidget* pa
     Q_Parcelas.setCachedUpdates(true);
     Q_Parcelas.setUpdateObject(&UPD_Parcelas);
     Q_Parcelas.onNewRecord = [this](db::Query& q) { novaParcela(q); };
-    Q_Parcelas.beforePost = [this](db::Query& q) { validaPercentual(q); };
+    Q_Parcelas.beforePost = [this](db::Query& q) {
+        validaFormaRepetida(q);
+        validaPercentual(q);
+    };
     Q_Parcelas.afterPost = [](db::Query& q) {
         q.applyUpdates();
         q.commitUpdates();
@@ -132,6 +137,11 @@ TF_CondicaoPagamentoCompraDetalhe::TF_CondicaoPagamentoCompraDetalhe(QWidget* pa
     grdParcelas->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
     grdParcelas->view()->addActions({Adiciona1, Exclui1});
     grdParcelas->view()->installEventFilter(this);
+    connect(grdParcelas->view()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& atual, const QModelIndex& anterior) {
+                if (anterior.isValid() && atual.row() == anterior.row())
+                    platform::guard(this, [&] { colunaDeixada(anterior.column()); });
+            });
     btnIncluiParcela = new QPushButton(grupoParcelas_);
     btnIncluiParcela->setObjectName(QStringLiteral("btnIncluiParcela"));
     btnExcluiParcela = new QPushButton(grupoParcelas_);
@@ -192,19 +202,23 @@ void TF_CondicaoPagamentoCompraDetalhe::novaParcela(db::Query& parcelas)
     parcelas.fieldByName(QStringLiteral("PERCENTUAL_PAGAMENTO")).setValue(0);
 }
 
+void TF_CondicaoPagamentoCompraDetalhe::validaFormaRepetida(db::Query& parcelas)
+{
+    if (parcelas.fieldByName(kForma).isNull())
+        return;
+    const auto repetida = InstrucaoCotacao(QStringLiteral("condicao_pagamento/forma_repetida"));
+    for (const char* campo : {"id_condicao_pagamento_compra", "id_condicao_pagamento_compra_i", "codigo_forma_pagamento"})
+        repetida->paramByName(QLatin1String(campo)).setValue(parcelas.fieldByName(QLatin1String(campo)).value());
+    repetida->paramByName(QStringLiteral("descricao")).setAsString(MainTable->fieldByName(QStringLiteral("DESCRICAO")).asString());
+    repetida->open();
+    if (!repetida->isEmpty()) {
+        grdParcelas->setFocus();
+        RecusaCotacao(repetida->field(0).asString());
+    }
+}
+
 void TF_CondicaoPagamentoCompraDetalhe::validaPercentual(db::Query& parcelas)
 {
-    if (!parcelas.fieldByName(kForma).isNull()) {
-        const auto repetida = InstrucaoCotacao(QStringLiteral("condicao_pagamento/forma_repetida"));
-        for (const char* campo : {"id_condicao_pagamento_compra", "id_condicao_pagamento_compra_i", "codigo_forma_pagamento"})
-            repetida->paramByName(QLatin1String(campo)).setValue(parcelas.fieldByName(QLatin1String(campo)).value());
-        repetida->paramByName(QStringLiteral("descricao")).setAsString(MainTable->fieldByName(QStringLiteral("DESCRICAO")).asString());
-        repetida->open();
-        if (!repetida->isEmpty()) {
-            grdParcelas->setFocus();
-            RecusaCotacao(repetida->field(0).asString());
-        }
-    }
     const auto excedido = InstrucaoCotacao(QStringLiteral("condicao_pagamento/percentual_excedido"));
     for (const char* campo : {"id_condicao_pagamento_compra", "id_condicao_pagamento_compra_i", "percentual_pagamento"})
         excedido->paramByName(QLatin1String(campo)).setValue(parcelas.fieldByName(QLatin1String(campo)).value());
@@ -225,6 +239,30 @@ void TF_CondicaoPagamentoCompraDetalhe::formaPagamentoAlterada()
     if (!comData && !Q_Parcelas.fieldByName(QStringLiteral("DATA")).isNull())
         Q_Parcelas.fieldByName(QStringLiteral("DATA")).clear();
     grdParcelas->setColumnReadOnly(grdParcelas->findColumn(QStringLiteral("grdParcelasDATA")), !comData);
+}
+
+void TF_CondicaoPagamentoCompraDetalhe::colunaDeixada(int coluna)
+{
+    if (!editando(Q_Parcelas) || Q_Parcelas.fieldByName(kForma).isNull())
+        return;
+    formaPagamentoAlterada();
+    const int percentual = grdParcelas->findColumn(QStringLiteral("grdParcelasPERCENTUAL"));
+    if (coluna != percentual)
+        return;
+    QTableView* grade = grdParcelas->view();
+    const auto voltaAoPercentual = [&] { grade->setCurrentIndex(grade->model()->index(Q_Parcelas.currentRow(), percentual)); };
+    try {
+        if (!grdParcelas->column(grdParcelas->findColumn(QStringLiteral("grdParcelasDATA"))).readOnly) {
+            validaPercentual(Q_Parcelas);
+            return;
+        }
+        // Fast entry: a form without a date ends its installment at the share.
+        Q_Parcelas.post();
+    } catch (...) {
+        voltaAoPercentual();
+        throw;
+    }
+    btnIncluiParcelaClick();
 }
 
 void TF_CondicaoPagamentoCompraDetalhe::fornecedorSaida()

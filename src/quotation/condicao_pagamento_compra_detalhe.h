@@ -59,9 +59,14 @@ private:
     QVariant idCondicao() const;
     // A new installment: its key, the condition, no share yet.
     void novaParcela(db::Query& parcelas);
-    // A payment form appears once in a condition; the shares with this installment's must not
-    // pass 100 %.
+    // A payment form appears once in a condition.
+    void validaFormaRepetida(db::Query& parcelas);
+    // The shares with this installment's must not pass 100 %.
     void validaPercentual(db::Query& parcelas);
+    // A column of the installment being typed was left for another of its row: the form's date
+    // rule again and, after the share, the share checked and then the installment posted with a
+    // new one begun (a form without a date) or the date to type.
+    void colunaDeixada(int coluna);
     // A condition restricted to a supplier needs the supplier's entity active.
     void validaCondicao();
     void verificaEntidade();

@@ -149,9 +149,11 @@ public:
     // The closing dialog, created with the map.
     TF_CotacaoCompraDetalheFechamento* F_CotacaoCompraDetalheFechamento;
     // What the process saves, under the map once winners exist (economia_mapa.cpp); read again
-    // whenever the material query opens.
+    // whenever the material query opens, and when a new state of the map decides otherwise
+    // whether there are winners (economiaSegueEstado).
     QLabel* lblEconomia;
     void mostraEconomia();
+    void economiaSegueEstado();
 
     // Invitations to quote (convites_mapa.cpp). The company and the buyer as the e-mails name
     // them, with the company's invitation texts (read when the map is shown; empty for a user
@@ -225,6 +227,8 @@ private:
     QWidget* colunaEsquerda_;
     QWidget* colunaValorIdeal_;
     Estado estado_ = Estado::Cotando;
+    // Whether the savings line was last shown for a map with winners.
+    bool economiaComVencedores_ = false;
     QString descricaoPrazoEntrega_;
     QList<QLabel*> rotulosTermos_;
     QLabel* lblProcesso_;

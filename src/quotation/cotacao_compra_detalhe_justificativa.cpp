@@ -43,6 +43,8 @@ void TF_CotacaoCompraDetalheJustificativa::B_OKClick()
 {
     if (modo_ == Modo::MudaVencedor) {
         mudaVencedor();
+    } else if (modo_ == Modo::EditaQuantidade) {
+        gravaJustificativaQuantidade();
     } else if (platform::askYesNo(Cotacao::tr("Deseja realmente informar uma quantidade diferente da solicitada do material %1 ?")
                                       .arg(mapa_.campo("nome_material").asString()))) {
         gravaJustificativaQuantidade();
@@ -84,6 +86,7 @@ void TF_CotacaoCompraDetalheJustificativa::mudaVencedor()
                           QStringLiteral("UPDATE"), QStringLiteral("F_CotacaoCompraDetalheJustificativa"));
     }
     mapa_.reabreMateriais();
+    informouJustificativa_ = true;
 }
 
 void TF_CotacaoCompraDetalheJustificativa::gravaJustificativaQuantidade()

@@ -129,7 +129,7 @@ void TF_CotacaoCompraUltimasCompras::btnAlterarRemessaClick()
     if (Q_Ajustadas.isEmpty() || Q_Ajustadas.eof())
         return;
     const int k = static_cast<int>(Q_Ajustadas.fieldByName(QStringLiteral("ORDEM")).asInteger());
-    TF_CotacaoCompraDetalheJustificativa justificativa(mapa_, k, TF_CotacaoCompraDetalheJustificativa::Modo::Quantidade, this);
+    TF_CotacaoCompraDetalheJustificativa justificativa(mapa_, k, TF_CotacaoCompraDetalheJustificativa::Modo::EditaQuantidade, this);
     justificativa.mmJustificativa->setPlainText(Q_Ajustadas.fieldByName(QStringLiteral("JUSTIFICATIVA_QUANTIDADE")).asString());
     platform::dialogs().exec(justificativa);
     Q_Ajustadas.close();

@@ -123,7 +123,7 @@ void TF_CotacaoCompraDetalhe::aplicaEstado()
     }
     if (!encerrada && MainTable)
         HabilitaDesabilitaBotaoVencedor();
-    mostraEconomia();
+    economiaSegueEstado();
 }
 
 void TF_CotacaoCompraDetalhe::HabilitaDesabilitaBotaoVencedor()

@@ -90,8 +90,12 @@ TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget* parent) : TF_E
     b_executa = Panel_ToolBar->addSpeedButton(QStringLiteral("b_executa"), QString(), QString(), QStyle::SP_BrowserReload);
     b_executa->setText(Cotacao::tr("Executar Consulta"));
     b_executa->setToolTip(Cotacao::tr("Executar consulta F9"));
-    b_executa->setShortcut(Qt::Key_F9);
     connect(b_executa, &QToolButton::clicked, this, platform::guarded(this, &TF_Solicitacao_Compra2_Novo::b_executaClick));
+    ExecutarConsulta1 = new QAction(Cotacao::tr("Executar Consulta"), this);
+    ExecutarConsulta1->setObjectName(QStringLiteral("ExecutarConsulta1"));
+    ExecutarConsulta1->setShortcut(Qt::Key_F9);
+    connect(ExecutarConsulta1, &QAction::triggered, b_executa, &QToolButton::click);
+    insertAction(Sair1, ExecutarConsulta1);
     b_legenda = Panel_ToolBar->addSpeedButton(QStringLiteral("b_legenda"), QString(), QString(), QStyle::SP_MessageBoxInformation);
     b_legenda->setText(Cotacao::tr("&Legenda"));
     connect(b_legenda, &QToolButton::clicked, this, [this] {
@@ -118,7 +122,7 @@ TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget* parent) : TF_E
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->setListSource(&Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
     DBLookupComboBox1->setMinimumWidth(280);
-    DBLookupComboBox1->onCloseUp = [this](QObject*) { platform::guard(this, [this] { b_executaClick(); }); };
+    DBLookupComboBox1->onCloseUp = [this](QObject*) { platform::guard(this, [this] { empresaEscolhida(); }); };
     linha->addWidget(rotulo);
     linha->addWidget(DBLookupComboBox1);
     const std::tuple<QCheckBox* TF_Solicitacao_Compra2_Novo::*, const char*, bool, QColor> caixas[] = {
@@ -201,8 +205,12 @@ TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget* parent) : TF_E
             style.text = cor;
     });
     Grid = DBGrid1;
+    B_Print->setEnabled(true);
+    Imprime1->setEnabled(true);
     connect(DBGrid1, &ui::DbGrid::titleClicked, this,
             [this](int coluna) { platform::guard(this, [this, coluna] { OnCliqueTitulo(DBGrid1, coluna); }); });
+    DBGrid1->view()->addAction(ExecutarConsulta1);
+    DBGrid1->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(DBGrid1->view(), &QTableView::doubleClicked, this, [this] {
         if (B_Altera->isEnabled())
             B_Altera->click();
@@ -232,6 +240,13 @@ void TF_Solicitacao_Compra2_Novo::B_AlteraClick()
     TF_EntryGrid2::B_AlteraClick();
     situacao = QStringLiteral("A");
     F_Detalhe->AlteraRegistro(&Q_Solicitacao_Compra);
+}
+
+void TF_Solicitacao_Compra2_Novo::B_FiltroClick()
+{
+    TF_EntryGrid2::B_FiltroClick();
+    if (Q_Solicitacao_Compra.isActive() && !Q_Solicitacao_Compra.isEmpty())
+        DBLookupComboBox1->setKeyValue(Q_Solicitacao_Compra.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
 }
 
 void TF_Solicitacao_Compra2_Novo::B_ExcluiClick()
@@ -335,6 +350,13 @@ void TF_Solicitacao_Compra2_Novo::b_executaClick()
     Q_Solicitacao_Compra.open();
 }
 
+void TF_Solicitacao_Compra2_Novo::empresaEscolhida()
+{
+    Q_Solicitacao_Compra.close();
+    Q_Solicitacao_Compra.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(DBLookupComboBox1->keyValue().toDouble());
+    Q_Solicitacao_Compra.open();
+}
+
 void TF_Solicitacao_Compra2_Novo::legendaBaixar()
 {
     const bool baixada = Q_Solicitacao_Compra.isActive() && !Q_Solicitacao_Compra.isEmpty()
@@ -342,35 +364,43 @@ void TF_Solicitacao_Compra2_Novo::legendaBaixar()
     b_baixar->setText(baixada ? Cotacao::tr("&Cancelar baixa") : Cotacao::tr("&Baixar"));
 }
 
-std::optional<QStringList> TF_Solicitacao_Compra2_Novo::numerosDaLista(const QString& lista)
+std::optional<QList<ChaveSolicitacao>> TF_Solicitacao_Compra2_Novo::solicitacoesDaLista(const QString& lista)
 {
-    static const QRegularExpression numero(QStringLiteral("^[0-9]{1,18}$"));
-    QStringList numeros;
+    static const QRegularExpression chave(QStringLiteral("^\\s*([0-9]{1,4})\\s*/\\s*([0-9]{1,18})\\s*$"));
+    QList<ChaveSolicitacao> solicitacoes;
     for (const QString& parte : lista.split(QLatin1Char(','))) {
-        const QString texto = parte.trimmed();
-        if (!numero.match(texto).hasMatch())
+        const QRegularExpressionMatch partes = chave.match(parte);
+        if (!partes.hasMatch())
             return std::nullopt;
-        const QString semZeros = QString::number(texto.toLongLong());
-        if (!numeros.contains(semZeros))
-            numeros << semZeros;
+        const ChaveSolicitacao solicitacao{QString::number(partes.captured(1).toInt()), QString::number(partes.captured(2).toLongLong())};
+        if (!solicitacoes.contains(solicitacao))
+            solicitacoes << solicitacao;
     }
-    return numeros;
+    return solicitacoes;
 }
 
 void TF_Solicitacao_Compra2_Novo::adicionaSolicitacao()
 {
     if (!Q_Solicitacao_Compra.isActive() || Q_Solicitacao_Compra.isEmpty())
         return;
-    aux = Q_Solicitacao_Compra.fieldByName(QStringLiteral("NUMERO_SOLICITACAO")).asString();
+    aux = Q_Solicitacao_Compra.fieldByName(QStringLiteral("ANO_SOLICITACAO")).asString() + QLatin1Char('/')
+          + Q_Solicitacao_Compra.fieldByName(QStringLiteral("NUMERO_SOLICITACAO")).asString();
     soma = Edit_Solicitacao->text().isEmpty() ? aux : soma + QLatin1Char(',') + aux;
     Edit_Solicitacao->setText(soma);
     DBGrid1->view()->clearSelection();
 }
 
-void TF_Solicitacao_Compra2_Novo::atualizaBaixa(const QStringList& numeros, bool baixar)
+void TF_Solicitacao_Compra2_Novo::atualizaBaixa(const QList<ChaveSolicitacao>& solicitacoes, bool baixar)
 {
+    QStringList anos;
+    QStringList numeros;
+    for (const ChaveSolicitacao& solicitacao : solicitacoes) {
+        anos << solicitacao.ano;
+        numeros << solicitacao.numero;
+    }
     db::Query query;
     query.setSql(SqlCotacao(baixar ? QStringLiteral("solicitacao_lista/baixa") : QStringLiteral("solicitacao_lista/cancela_baixa")));
+    query.paramByName(QStringLiteral("anos")).setAsString(QStringLiteral("{%1}").arg(anos.join(QLatin1Char(','))));
     query.paramByName(QStringLiteral("numeros")).setAsString(QStringLiteral("{%1}").arg(numeros.join(QLatin1Char(','))));
     query.execSql();
 }
@@ -390,15 +420,15 @@ void TF_Solicitacao_Compra2_Novo::b_baixarClick()
         platform::showMessage(Cotacao::tr("Selecione a(s) solicitação(ões) primeiro!"));
         return;
     }
-    const std::optional<QStringList> numeros = numerosDaLista(Edit_Solicitacao->text());
-    if (!numeros)
+    const std::optional<QList<ChaveSolicitacao>> solicitacoes = solicitacoesDaLista(Edit_Solicitacao->text());
+    if (!solicitacoes)
         throw platform::Error(Cotacao::tr("Lista de solicitações inválida: %1").arg(Edit_Solicitacao->text()));
     if (tipoBaixar) {
         if (!platform::askYesNo(Cotacao::tr("Deseja baixar o(s) registro(s) selecionado(s) ?"))) {
             platform::showMessage(Cotacao::tr("Registro(s) não baixado(s)!"));
             return;
         }
-        atualizaBaixa(*numeros, true);
+        atualizaBaixa(*solicitacoes, true);
         Edit_Solicitacao->clear();
         platform::showMessage(Cotacao::tr("Registro(s) baixado(s)!!"));
     } else {
@@ -406,7 +436,7 @@ void TF_Solicitacao_Compra2_Novo::b_baixarClick()
             platform::showMessage(Cotacao::tr("Baixa(s) cancelada(s)!"));
             return;
         }
-        atualizaBaixa(*numeros, false);
+        atualizaBaixa(*solicitacoes, false);
         Edit_Solicitacao->clear();
         platform::showMessage(Cotacao::tr("Registro(s) cancelado(s)!!"));
     }

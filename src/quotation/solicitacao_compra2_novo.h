@@ -25,6 +25,13 @@ public:
     explicit TF_Solicitacao_Compra2_Novo_Legenda(QWidget* parent = nullptr);
 };
 
+// A request's key as the write-off selection names it: "year/number".
+struct ChaveSolicitacao {
+    QString ano;
+    QString numero;
+    bool operator==(const ChaveSolicitacao&) const = default;
+};
+
 // The columns of a request that decide its colour in the list.
 struct LinhaSolicitacao {
     QString aprovado;
@@ -47,6 +54,8 @@ public:
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    // The inherited filter; the company box then shows the company of the current row.
+    void B_FiltroClick() override;
 
     // The text colour of a row that is not selected; invalid for the grid's default colour.
     static QColor corDaLinha(const LinhaSolicitacao& linha, bool opcaoBaixa);
@@ -55,10 +64,11 @@ public:
     void b_executaClick();
     bool utilizaBaixa() const { return utilizaBaixa_; }
 
-    // The request numbers of a comma-separated list of whole numbers, each once; nothing when
-    // the text is not such a list.
-    static std::optional<QStringList> numerosDaLista(const QString& lista);
-    // Appends the current row's request number to the selection for write-off (Ctrl+A).
+    // The requests of a comma-separated list of "year/number" keys, each once; nothing when the
+    // text is not such a list.
+    static std::optional<QList<ChaveSolicitacao>> solicitacoesDaLista(const QString& lista);
+    // Appends the current row's request, as "year/number", to the selection for write-off
+    // (Ctrl+A): a number alone would name the request of that number in every year.
     void adicionaSolicitacao();
     // Writes off the selected requests, or cancels their write-off, as Combo_Tipo says.
     void b_baixarClick();
@@ -81,6 +91,9 @@ public:
     QCheckBox* CheckBox5;
     QCheckBox* CheckBox6;
     QToolButton* b_executa;
+    // "Executar Consulta" (F9) of the grid's pop-up menu and of the screen's, while b_executa is
+    // enabled; the screen's menu also has "Sair" (Alt+F4).
+    QAction* ExecutarConsulta1;
     QToolButton* b_legenda;
     ui::DbGrid* DBGrid1;
     QWidget* Panel_Baixa;
@@ -101,10 +114,12 @@ protected:
 
 private:
     void parametrosSituacao();
+    // The company chosen in the box, with the situations of the last run.
+    void empresaEscolhida();
     // A new request: the connection's employee and cost object, the chosen company, no priority.
     void Q_Solicitacao_CompraAfterInsert();
     void legendaBaixar();
-    void atualizaBaixa(const QStringList& numeros, bool baixar);
+    void atualizaBaixa(const QList<ChaveSolicitacao>& solicitacoes, bool baixar);
 
     bool utilizaBaixa_ = false;
 };

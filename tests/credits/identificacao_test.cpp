@@ -134,6 +134,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Recusa{0, "17", "Este título não pertence ao fornecedor do crédito !"},
                       Recusa{0, "18", "Título pagar de moeda diferente do crédito !"}));
 
+// Without a first foreign currency the payment of a dollar title would mix currencies: the title
+// is refused when it is typed, with a text that says what to do.
+TEST_F(Identificacao, AForeignTitleWithoutAFirstForeignCurrencyIsRefusedSayingWhatToDo)
+{
+    exec("update kolmo.config_kolmo set moeda_estrangeira1 = null");
+    detalhes(2, [&](Detalhe& d) {
+        digita(d, 0, QStringLiteral("18"));
+        dialogs.expectMessage(QStringLiteral("Este título está em moeda estrangeira (US$) e a configuração do sistema não tem a primeira "
+                                             "moeda estrangeira: o pagamento misturaria moedas. Peça ao responsável pela configuração que "
+                                             "informe US$ como primeira moeda estrangeira e inclua o pagamento de novo."),
+                              MessageIcon::Error);
+        d.b_baixar->click();
+        EXPECT_EQ(pagamentos(), 0);
+    });
+}
+
 TEST_F(Identificacao, ChangingAPaymentWritesOnlyItsAccounts)
 {
     detalhes(1, [&](Detalhe& d) {

@@ -3,5 +3,6 @@ add_test_program(framework_tests
   dialog_forms_test.cpp
   list_forms_test.cpp
   detail_forms_test.cpp
+  language_test.cpp
 )
 target_link_libraries(framework_tests PRIVATE module_core)

@@ -254,7 +254,6 @@ TEST_F(PesquisaLivreTest, SearchesByTheOperatorWhateverNameTheListShows)
     OutrosNomes nomes;
     QCoreApplication::installTranslator(&nomes);
     TF_PesquisaGlobal2 traduzida;
-    QCoreApplication::removeTranslator(&nomes);
     dialogs.expectForm<PesquisaLivre>([](PesquisaLivre& f) {
         EXPECT_EQ(f.ComboBox2->currentText(), QString("Containing"));
         pesquisa(f, "Descrição", "Containing", "RadioMaiuscula", "parafuso");
@@ -262,6 +261,10 @@ TEST_F(PesquisaLivreTest, SearchesByTheOperatorWhateverNameTheListShows)
         f.B_Cancela->click();
     });
     traduzida.Open(kMateriais, 1, 2, 1, pgWordSearch);
+    // The lookup follows the language: the names go back with the translation.
+    QCoreApplication::removeTranslator(&nomes);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(traduzida.ComboBox2->itemText(0), QString("Contendo"));
 }
 
 TEST_F(PesquisaLivreTest, SearchingAgainReplacesTheConditionLine)

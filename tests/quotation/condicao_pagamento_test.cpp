@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -67,12 +68,12 @@ protected:
         WinnersTest::TearDown();
     }
 
-    // The lookup that is expected next: the typed part searched with "Contendo" in the column the
-    // lookup preselects, the only row found picked.
+    // The lookup that is expected next: the typed end searched with "Finalizado" (the operator
+    // these lookups open on) in the column the lookup preselects, the only row found picked.
     void escolheNaPesquisa(const char* digitado)
     {
         dialogs.expectForm<PesquisaLivre>([this, digitado](PesquisaLivre& f) {
-            EXPECT_EQ(f.ComboBox2->currentText(), QString("Contendo"));
+            EXPECT_EQ(f.ComboBox2->currentText(), QString("Finalizado"));
             f.Word_Search->setText(QString::fromUtf8(digitado));
             pesquisa.B_Pesquisa->click();
             ASSERT_EQ(f.Query.recordCount(), 1);
@@ -254,11 +255,104 @@ TEST_F(PaymentConditions, PaymentFormIsPickedByF3InItsCell)
 {
     naNovaCondicao([&](Detalhe& d) {
         d.btnIncluiParcela->click();
-        escolheNaPesquisa("60");
+        escolheNaPesquisa("60 DIAS");
         QTest::keyClick(d.grdParcelas->view(), Qt::Key_F3);
         EXPECT_EQ(d.Q_Parcelas.fieldByName("CODIGO_FORMA_PAGAMENTO").asFloat(), 2);
         EXPECT_EQ(d.Q_Parcelas.fieldByName("descricao_forma_pagamento").asString(), QString("60 DIAS"));
         d.Q_Parcelas.cancel();
+    });
+}
+
+// Typed in the current cell of the grid as the buyer does, then Enter.
+void digitaNaCelula(QTableView* grade, const QString& texto)
+{
+    QTest::keyClick(grade, texto.at(0).toLatin1());
+    QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// Enter on the share: a payment form without a date ends the installment there (stored at once)
+// and the next one begins in "Forma Pagamento"; a form with a date goes on to "Data" first.
+TEST_F(PaymentConditions, EnterOnTheShareStoresAnInstallmentWithoutADateAndBeginsTheNext)
+{
+    exec("insert into kolmo_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, data) values (4, 'DATA FIXA', 0, '1')");
+    naNovaCondicao([&](Detalhe& d) {
+        QTableView* grade = d.grdParcelas->view();
+        const int forma = d.grdParcelas->findColumn("grdParcelasFORMA");
+        const int percentual = d.grdParcelas->findColumn("grdParcelasPERCENTUAL");
+        const int data = d.grdParcelas->findColumn("grdParcelasDATA");
+        d.btnIncluiParcela->click();
+        digitaNaCelula(grade, "1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // over the description
+        ASSERT_EQ(grade->currentIndex().column(), percentual);
+        digitaNaCelula(grade, "40");
+        EXPECT_EQ(gravadas(), QString("4000"));
+        EXPECT_EQ(d.Q_Parcelas.recordCount(), 2);
+        EXPECT_EQ(d.Q_Parcelas.state(), db::State::Insert);
+        EXPECT_EQ(grade->currentIndex(), grade->model()->index(1, forma));
+
+        digitaNaCelula(grade, "4");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        digitaNaCelula(grade, "60");
+        EXPECT_EQ(grade->currentIndex(), grade->model()->index(1, data));
+        EXPECT_EQ(d.Q_Parcelas.state(), db::State::Insert);
+        EXPECT_EQ(gravadas(), QString("4000"));
+        digitaNaCelula(grade, "01/07/2026");
+        d.Q_Parcelas.post();
+        EXPECT_EQ(gravadas(), QString("4000,6000"));
+        EXPECT_EQ(scalar("select data from kolmo_mat.condicao_pagamento_compra_item where codigo_forma_pagamento = 4").toDate(),
+                  QDate(2026, 7, 1));
+    });
+}
+
+// A single dot without a comma is the decimal point ("1.234" is one and a bit, never a thousand):
+// once the box or the cell is left it shows the value read in its own format, so the buyer sees
+// what was understood.
+TEST_F(PaymentConditions, ANumberTypedWithASingleDotShowsTheValueReadOnceLeft)
+{
+    naNovaCondicao([&](Detalhe& d) {
+        d.edtDesconto->setFocus();
+        d.edtDesconto->selectAll();
+        QTest::keyClicks(d.edtDesconto, "1.234");
+        d.edtDescricao->setFocus();
+        EXPECT_DOUBLE_EQ(d.MainTable->fieldByName("DESCONTO").asFloat(), 1.234);
+        EXPECT_EQ(d.edtDesconto->text(), QString("1,234"));
+
+        QTableView* grade = d.grdParcelas->view();
+        d.btnIncluiParcela->click();
+        digitaNaCelula(grade, "1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        digitaNaCelula(grade, "1.234");
+        EXPECT_EQ(gravadas(), QString("123")) << "1.234 % stored, in whole hundredths";
+        const QModelIndex celula = grade->model()->index(0, d.grdParcelas->findColumn("grdParcelasPERCENTUAL"));
+        EXPECT_EQ(celula.data(Qt::DisplayRole).toString(), QString("1,23%"));
+
+        d.Q_Parcelas.cancel();
+        d.Q_Parcelas.first();
+        d.Q_Parcelas.edit();
+        d.Q_Parcelas.fieldByName("PERCENTUAL_PAGAMENTO").setValue(100);
+        d.Q_Parcelas.post();
+        d.MainTable->cancel();
+    });
+}
+
+// A share that passes 100 % is refused on leaving it; the grid stays on the share to correct.
+TEST_F(PaymentConditions, LeavingAShareThatPassesHundredKeepsTheGridOnIt)
+{
+    naNovaCondicao([&](Detalhe& d) {
+        EXPECT_TRUE(parcela(d, 1, 60));
+        QTableView* grade = d.grdParcelas->view();
+        d.btnIncluiParcela->click();
+        digitaNaCelula(grade, "2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        dialogs.expectMessage(kExcedido, MessageIcon::Error);
+        digitaNaCelula(grade, "41");
+        EXPECT_TRUE(dialogs.done());
+        EXPECT_EQ(grade->currentIndex(), grade->model()->index(1, d.grdParcelas->findColumn("grdParcelasPERCENTUAL")));
+        EXPECT_EQ(d.Q_Parcelas.state(), db::State::Insert);
+        EXPECT_EQ(gravadas(), QString("6000"));
+        digitaNaCelula(grade, "40");
+        EXPECT_EQ(gravadas(), QString("6000,4000"));
     });
 }
 

@@ -91,11 +91,16 @@ TEST_F(Lookups, AlterarRemessaEditsTheSelectedParticipantsQuantityJustification)
             ASSERT_EQ(d.Q_Ajustadas.recordCount(), 1);
             EXPECT_EQ(d.Q_Ajustadas.fieldByName("JUSTIFICATIVA_QUANTIDADE").asString(), QString("Embalagem fechada do fornecedor"));
             dialogs.expectForm<TF_CotacaoCompraDetalheJustificativa>([&](TF_CotacaoCompraDetalheJustificativa& j) {
+                EXPECT_EQ(j.lblJustificativa->text(), QString("Digite a justificativa para informar quantidade diferente da solicitada"));
                 EXPECT_EQ(j.mmJustificativa->toPlainText(), QString("Embalagem fechada do fornecedor"));
-                j.mmJustificativa->setPlainText(QStringLiteral("Fornecedor entrega em fardos de 25 kg"));
-                dialogs.expectMessage(QStringLiteral("Deseja realmente informar uma quantidade diferente da solicitada do material FARINHA DE TRIGO TIPO 1 ?"),
-                                      MessageIcon::Question, Button::Yes);
+                j.mmJustificativa->setPlainText(QStringLiteral("Fardos de 25kg"));
+                dialogs.expectMessage(QStringLiteral("A justificativa deve ter no mínimo 15 caracteres"), MessageIcon::Error);
                 j.B_OK->click();
+                EXPECT_TRUE(j.isVisible()) << "a short justification is refused and the dialog stays open";
+                // Recorded as it stands, without a question.
+                j.mmJustificativa->setPlainText(QStringLiteral("Fornecedor entrega em fardos de 25 kg"));
+                j.B_OK->click();
+                EXPECT_FALSE(j.isVisible());
             });
             d.btnAlterarRemessa->click();
             EXPECT_EQ(d.Q_Ajustadas.fieldByName("JUSTIFICATIVA_QUANTIDADE").asString(), QString("Fornecedor entrega em fardos de 25 kg"))

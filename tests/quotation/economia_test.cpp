@@ -67,6 +67,37 @@ protected:
         connection().execScript(file.readAll());
     }
 
+    // From here on this session counts its reads of the processes' savings (the view read through
+    // a function that counts); TearDown puts the view back.
+    void contaLeiturasEconomia()
+    {
+        exec("alter view kolmo_mat.v_economia_processo rename to v_economia_processo_contada;"
+             "create function kolmo_mat.economia_processo_contada() returns setof kolmo_mat.v_economia_processo_contada"
+             " language plpgsql as $$ begin"
+             "   perform set_config('kolmo.leituras_economia',"
+             "     cast(coalesce(cast(nullif(current_setting('kolmo.leituras_economia', true), '') as int), 0) + 1 as text), false);"
+             "   return query select * from kolmo_mat.v_economia_processo_contada;"
+             " end $$;"
+             "create view kolmo_mat.v_economia_processo as select * from kolmo_mat.economia_processo_contada();"
+             "select set_config('kolmo.leituras_economia', '0', false)");
+        contando_ = true;
+    }
+    // The reads counted since the last call.
+    int leiturasEconomia()
+    {
+        const int lidas = scalar("select cast(current_setting('kolmo.leituras_economia') as int)").toInt();
+        exec("select set_config('kolmo.leituras_economia', '0', false)");
+        return lidas;
+    }
+    void TearDown() override
+    {
+        if (contando_)
+            exec("drop view kolmo_mat.v_economia_processo;"
+                 "drop function kolmo_mat.economia_processo_contada();"
+                 "alter view kolmo_mat.v_economia_processo_contada rename to v_economia_processo");
+        QuotationTest::TearDown();
+    }
+
     static void guarda(const QImage& imagem, const char* nome)
     {
         QDir().mkpath(QStringLiteral(KOLMO_SCREENSHOT_DIR));
@@ -74,6 +105,9 @@ protected:
     }
 
     QTemporaryDir pasta;
+
+private:
+    bool contando_ = false;
 };
 
 TEST_F(Economia, TheMapShowsTheSavingsOnlyOnceWinnersExist)
@@ -85,6 +119,35 @@ TEST_F(Economia, TheMapShowsTheSavingsOnlyOnceWinnersExist)
         EXPECT_EQ(mapa.lblEconomia->text(), kEconomia);
         mapa.resize(1280, 760);
         guarda(mapa.grab().toImage(), "economia_mapa");
+    });
+}
+
+// Opening the map again on a process with winners, refreshing it and reopening the purchase read
+// the savings line once each.
+TEST_F(Economia, TheMapReadsItsSavingsLineOncePerOpeningOrRefresh)
+{
+    apuraVencedores();
+    exec("insert into kolmo_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, data) values (1, '30 DIAS', 30, '0');"
+         "insert into kolmo_mat.condicao_pagamento_compra (id_condicao_pagamento_compra, descricao) values (1, '30 DIAS');"
+         "insert into kolmo_mat.condicao_pagamento_compra_item (id_condicao_pagamento_compra, codigo_forma_pagamento,"
+         "  percentual_pagamento) values (1, 1, 100);"
+         "update kolmo_mat.cotacao_compra_fornecedor set id_condicao_pagamento_compra = 1");
+    abreMapa(1, [](TF_CotacaoCompraDetalhe&) {});
+    contaLeiturasEconomia();
+    abreMapa(1, [this](TF_CotacaoCompraDetalhe& mapa) {
+        EXPECT_EQ(mapa.lblEconomia->text(), kEconomia);
+        EXPECT_EQ(leiturasEconomia(), 1) << "opening";
+        mapa.B_Localiza->click();
+        EXPECT_EQ(mapa.lblEconomia->text(), kEconomia);
+        EXPECT_EQ(leiturasEconomia(), 1) << "refreshing";
+        dialogs.expectMessage(QStringLiteral("Deseja fechar a compra?"), platform::MessageIcon::Question, platform::Button::Yes);
+        dialogs.expectForm<TF_CotacaoCompraDetalheFechamento>([this](TF_CotacaoCompraDetalheFechamento& fechamento) {
+            EXPECT_EQ(fechamento.lblEconomia->text(), kEconomia);
+            EXPECT_EQ(leiturasEconomia(), 2) << "closing: the map's line and the closing dialog's";
+        });
+        mapa.B_FecharCompra->click();
+        EXPECT_EQ(mapa.lblEconomia->text(), kEconomia);
+        EXPECT_EQ(leiturasEconomia(), 0) << "after the closing dialog";
     });
 }
 

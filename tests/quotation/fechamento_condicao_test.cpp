@@ -161,6 +161,35 @@ TEST_F(DueDateTolerance, TheEditorShowsNoCaptionCut)
     });
 }
 
+// Supplier 20 pays on another condition, whose description sorts after supplier 10's: each
+// order's installments name the condition its own supplier chose.
+TEST_F(DueDateTolerance, EachOrdersInstallmentsNameItsOwnSuppliersCondition)
+{
+    exec("insert into kolmo_mat.condicao_pagamento_compra (id_condicao_pagamento_compra, descricao) values (2, '60 DIAS');"
+         "insert into kolmo_mat.condicao_pagamento_compra_item (id_condicao_pagamento_compra, codigo_forma_pagamento,"
+         "  percentual_pagamento) values (2, 2, 100);"
+         "update kolmo_mat.cotacao_compra_fornecedor set id_condicao_pagamento_compra = 2 where codigo_fornecedor = 20");
+    noFechamento([this](Dialogo& d) {
+        ASSERT_EQ(d.tabOC->count(), 2);
+        const struct {
+            int aba;
+            const char* fornecedor;
+            const char* condicao;
+        } ordens[] = {{0, "10", "30/60 DIAS"}, {1, "20", "60 DIAS"}};
+        for (const auto& ordem : ordens) {
+            SCOPED_TRACE(ordem.fornecedor);
+            d.tabOC->setCurrentIndex(ordem.aba);
+            ASSERT_EQ(d.Q_OrdemCompra.fieldByName("CODIGO_FORNECEDOR").asString(), QString(ordem.fornecedor));
+            EXPECT_EQ(d.Q_OrdemCompra.fieldByName("CONDICAO_PAGAMENTO").asString(), QString(ordem.condicao));
+            dialogs.expectForm<Editor>([&](Editor& e) {
+                EXPECT_EQ(e.edtDescricao->text(), QString(ordem.condicao));
+                e.MainTable->cancel();
+            });
+            d.btnAlterarVencimentos->click();
+        }
+    });
+}
+
 TEST_F(DueDateTolerance, ChangingOnlyTheValueKeepsADueDateOutsideTheTolerance)
 {
     tolerancia("D", 5);

@@ -228,4 +228,24 @@ TEST_F(ProcessList, SpeaksSpanishAndKeepsPortugueseForEnglish)
     muda(1);
 }
 
+// The host sets the language before it opens the list: showing the list keeps its captions in
+// that language ("&Altera" is "&Edita" in Spanish; the list has no English of its own).
+TEST_F(ProcessList, ShowingTheListKeepsTheLanguageSetBeforeIt)
+{
+    platform::LanguageDispatcher idioma;
+    const std::pair<int, const char*> casos[] = {{2, "&Edita"}, {3, "&Altera"}, {1, "&Altera"}};
+    for (const auto& [language, altera] : casos) {
+        SCOPED_TRACE(language);
+        idioma.setActiveLanguage(language);
+        QCoreApplication::sendPostedEvents();
+        TF_CotacaoCompra f;
+        F_CotacaoCompra = &f;
+        f.show();
+        EXPECT_EQ(f.B_Altera->text(), QString(altera));
+        EXPECT_EQ(f.Altera1->text(), QString(altera));
+        f.close();
+        F_CotacaoCompra = nullptr;
+    }
+}
+
 }  // namespace

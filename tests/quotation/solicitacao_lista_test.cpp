@@ -5,11 +5,19 @@
 #include "platform/widgets/db_grid.h"
 #include "platform/widgets/db_lookup_combo_box.h"
 #include "quotation/solicitacao_compra2_novo.h"
+#include "../report/report_test_support.h"
+#include "framework/filtro_global.h"
+#include "framework/page_viewer.h"
+#include "framework/preview.h"
 #include "readability.h"
 #include "test_database.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QPlainTextEdit>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,6 +83,14 @@ protected:
         exec(QStringLiteral("update kolmo_mat.solicitacao_compra set %1 where numero_solicitacao = %2").arg(QLatin1String(colunas), numeros_[i]));
     }
     void opcaoBaixa(bool ligada) { exec(QStringLiteral("update kolmo.config_kolmo set utiliza_baixa_solicit_compra = %1").arg(ligada ? 1 : 0)); }
+    // A request of the setup as the write-off selection names it: "year/number".
+    QString chave(int i)
+    {
+        return scalar(QStringLiteral("select ano_solicitacao || '/' || numero_solicitacao from kolmo_mat.solicitacao_compra"
+                                     " where numero_solicitacao = %1 order by ano_solicitacao desc limit 1")
+                          .arg(numeros_[i]))
+            .toString();
+    }
     // The requests listed, by their index in the setup.
     QStringList listadas(Tela& tela)
     {
@@ -154,9 +170,10 @@ struct CasoBaixa {
 
 const CasoBaixa kBaixas[] = {
     {"well-formed list", "0,1", false, {"0", "1", "4"}},
-    {"repeated number updates each request once", "1,1,2", false, {"1", "2", "4"}},
-    {"malformed list writes nothing", "1;drop", true, {"4"}},
-    {"empty element is malformed", "1,,2", true, {"4"}},
+    {"repeated request updates each request once", "1,1,2", false, {"1", "2", "4"}},
+    {"malformed list writes nothing", "2026/1;drop", true, {"4"}},
+    {"empty element is malformed", "2026/1,,2026/2", true, {"4"}},
+    {"a number without its year is malformed", "1", true, {"4"}},
 };
 
 TEST_F(RequestList, WriteOffUpdatesTheListedRequestsOnceAndRefusesAMalformedList)
@@ -171,10 +188,10 @@ TEST_F(RequestList, WriteOffUpdatesTheListedRequestsOnceAndRefusesAMalformedList
         tela.Q_Solicitacao_Compra.first();  // request 0: not written off
         QString lista = QString::fromLatin1(caso.lista);
         if (!caso.malformada) {
-            QStringList numeros;
+            QStringList chaves;
             for (const QString& i : lista.split(','))
-                numeros << numeros_[i.toInt()];
-            lista = numeros.join(',');
+                chaves << chave(i.toInt());
+            lista = chaves.join(',');
         }
         tela.Edit_Solicitacao->setText(lista);
         if (caso.malformada) {
@@ -197,6 +214,125 @@ TEST_F(RequestList, WriteOffUpdatesTheListedRequestsOnceAndRefusesAMalformedList
     }
 }
 
+// Request numbers start again every year: the write-off and its cancellation reach the request
+// of the year selected, never the request of the same number of another year.
+TEST_F(RequestList, WriteOffAndItsCancellationTouchOnlyTheSelectedYearsRequest)
+{
+    exec(QStringLiteral("insert into kolmo_mat.solicitacao_compra (ano_solicitacao, numero_solicitacao, codigo_empresa, data,"
+                        "   codigo_material, quantidade, aprovado)"
+                        " select ano_solicitacao - 1, numero_solicitacao, codigo_empresa, data - interval '1 year', codigo_material,"
+                        "   quantidade, 'S'"
+                        "  from kolmo_mat.solicitacao_compra where numero_solicitacao = %1")
+             .arg(numeros_[0]));
+    const auto baixadas = [this] {
+        return scalar(QStringLiteral("select string_agg(ano_solicitacao || ':' || (data_baixa is not null), ',' order by ano_solicitacao)"
+                                     "  from kolmo_mat.solicitacao_compra where numero_solicitacao = %1")
+                          .arg(numeros_[0]))
+            .toString();
+    };
+    const int ano = scalar(QStringLiteral("select max(ano_solicitacao) from kolmo_mat.solicitacao_compra where numero_solicitacao = %1")
+                               .arg(numeros_[0]))
+                        .toInt();
+    const QString antes = QStringLiteral("%1:false,%2:false").arg(ano - 1).arg(ano);
+    ASSERT_EQ(baixadas(), antes);
+    opcaoBaixa(true);
+    Tela tela;
+    tela.show();
+    tela.CheckBox6->setChecked(true);
+    tela.b_executa->click();
+    ASSERT_TRUE(tela.Q_Solicitacao_Compra.locate({"ANO_SOLICITACAO", "NUMERO_SOLICITACAO"}, {ano, numeros_[0].toDouble()}));
+    tela.adicionaSolicitacao();
+    EXPECT_EQ(tela.Edit_Solicitacao->text(), QStringLiteral("%1/%2").arg(ano).arg(numeros_[0]));
+    dialogs.expectMessage(QStringLiteral("Deseja baixar o(s) registro(s) selecionado(s) ?"), platform::MessageIcon::Question,
+                          platform::Button::Yes);
+    dialogs.expectMessage(QStringLiteral("Registro(s) baixado(s)!!"), platform::MessageIcon::Information);
+    tela.b_baixar->click();
+    EXPECT_EQ(baixadas(), QStringLiteral("%1:false,%2:true").arg(ano - 1).arg(ano)) << "the other year's request is untouched";
+
+    exec(QStringLiteral("update kolmo_mat.solicitacao_compra set data_baixa = timestamp '2025-06-10', usuario_baixa = 'X'"
+                        " where numero_solicitacao = %1 and ano_solicitacao = %2")
+             .arg(numeros_[0])
+             .arg(ano - 1));
+    tela.b_executa->click();
+    ASSERT_TRUE(tela.Q_Solicitacao_Compra.locate({"ANO_SOLICITACAO", "NUMERO_SOLICITACAO"}, {ano, numeros_[0].toDouble()}));
+    tela.Combo_Tipo->setCurrentIndex(1);
+    tela.adicionaSolicitacao();
+    dialogs.expectMessage(QStringLiteral("Deseja cancelar a(s) baixa(s) deste(s) registro(s) ?"), platform::MessageIcon::Question,
+                          platform::Button::Yes);
+    dialogs.expectMessage(QStringLiteral("Registro(s) cancelado(s)!!"), platform::MessageIcon::Information);
+    tela.b_baixar->click();
+    EXPECT_EQ(baixadas(), QStringLiteral("%1:true,%2:false").arg(ano - 1).arg(ano)) << "the other year's write-off stays";
+    EXPECT_TRUE(dialogs.done());
+}
+
+// After the filter the company box shows the company of the current row; F9 and the pop-up menus'
+// "Executar Consulta" run the query, "Sair" (Alt+F4) closes the screen.
+TEST_F(RequestList, FilterShowsTheCurrentRowsCompanyAndTheMenusRunTheQueryAndClose)
+{
+    situacao(0, "codigo_empresa = 2");
+    Tela tela;
+    tela.show();
+    tela.DBLookupComboBox1->setKeyValue(0.0);
+    tela.b_executa->click();
+    ASSERT_EQ(tela.Q_Solicitacao_Compra.recordCount(), 2);
+    dialogs.expectForm<TF_FiltroGlobal>([this](TF_FiltroGlobal& filtro) {
+        filtro.MemoWhere->setPlainText(QStringLiteral("numero_solicitacao = %1").arg(numeros_[0]));
+        filtro.B_OK->click();
+    });
+    tela.B_Filtro->click();
+    ASSERT_EQ(tela.Q_Solicitacao_Compra.recordCount(), 1);
+    EXPECT_EQ(tela.DBLookupComboBox1->keyValue().toDouble(), 2.0);
+
+    for (QWidget* menu : {static_cast<QWidget*>(&tela), static_cast<QWidget*>(tela.DBGrid1->view())}) {
+        QAction* executa = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == QLatin1String("Executar Consulta"))
+                executa = a;
+        ASSERT_NE(executa, nullptr) << menu->objectName().toStdString();
+        EXPECT_EQ(executa->shortcut(), QKeySequence(Qt::Key_F9));
+    }
+    EXPECT_TRUE(tela.actions().contains(tela.Sair1));
+    EXPECT_EQ(tela.Sair1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    tela.CheckBox1->setChecked(false);
+    QApplication::setActiveWindow(&tela);
+    tela.DBGrid1->view()->setFocus();
+    QTest::keyClick(tela.DBGrid1->view(), Qt::Key_F9);
+    EXPECT_EQ(tela.Q_Solicitacao_Compra.recordCount(), 0) << "F9 ran the query: the awaiting request left the list";
+    tela.Sair1->trigger();
+    EXPECT_FALSE(tela.isVisible());
+}
+
+// Closing the company box's list runs the query for the company chosen with the situations of the
+// last run, not with boxes ticked since; the button takes the boxes as they are.
+TEST_F(RequestList, ChoosingACompanyKeepsTheSituationsOfTheLastRun)
+{
+    Tela tela;
+    tela.show();
+    ASSERT_EQ(listadas(tela), (QStringList{"0", "1"}));
+    tela.CheckBox1->setChecked(false);
+    tela.DBLookupComboBox1->setKeyValue(0.0);
+    tela.DBLookupComboBox1->onCloseUp(tela.DBLookupComboBox1);
+    EXPECT_EQ(listadas(tela), (QStringList{"0", "1"}));
+    tela.b_executa->click();
+    EXPECT_EQ(listadas(tela), QStringList{"1"});
+}
+
+TEST_F(RequestList, PrintsItsGridInThePreview)
+{
+    Tela tela;
+    tela.show();
+    ASSERT_TRUE(tela.B_Print->isEnabled());
+    QStringList textos;
+    dialogs.expectForm<TF_Preview>([&](TF_Preview& preview) {
+        EXPECT_TRUE(preview.Executed);
+        textos = reporttest::allTexts(preview.ppViewer1->document());
+    });
+    tela.B_Print->click();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Listagem Solicitação de Compra"))) << textos.join('|').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Nº Solicitação"))) << textos.join('|').toStdString();
+}
+
 TEST_F(RequestList, CancellingTheWriteOffClearsItsDateAndUser)
 {
     opcaoBaixa(true);
@@ -207,7 +343,7 @@ TEST_F(RequestList, CancellingTheWriteOffClearsItsDateAndUser)
     ASSERT_TRUE(tela.Q_Solicitacao_Compra.locate({"NUMERO_SOLICITACAO"}, {numeros_[4].toDouble()}));
     ASSERT_FALSE(tela.Q_Solicitacao_Compra.fieldByName("DATA_BAIXA").isNull());
     tela.Combo_Tipo->setCurrentIndex(1);
-    tela.Edit_Solicitacao->setText(numeros_[4]);
+    tela.Edit_Solicitacao->setText(chave(4));
     dialogs.expectMessage(QStringLiteral("Deseja cancelar a(s) baixa(s) deste(s) registro(s) ?"), platform::MessageIcon::Question,
                           platform::Button::Yes);
     dialogs.expectMessage(QStringLiteral("Registro(s) cancelado(s)!!"), platform::MessageIcon::Information);
@@ -259,7 +395,7 @@ TEST_F(RequestList, WriteOffRefusalsAndANoAnswerWriteNothing)
         tela.b_executa->click();
         ASSERT_TRUE(tela.Q_Solicitacao_Compra.locate({"NUMERO_SOLICITACAO"}, {numeros_[caso.linha].toDouble()})) << caso.nome;
         tela.Combo_Tipo->setCurrentIndex(caso.tipo);
-        const QString lista = *caso.lista ? numeros_[QString::fromLatin1(caso.lista).toInt()] : QString();
+        const QString lista = *caso.lista ? chave(QString::fromLatin1(caso.lista).toInt()) : QString();
         tela.Edit_Solicitacao->setText(lista);
         for (const QString& texto : caso.mensagens) {
             const bool pergunta = texto.endsWith(QLatin1String("?"));

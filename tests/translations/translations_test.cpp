@@ -2,6 +2,8 @@
 // come out of the module's translator as given, and the process list speaks Portuguese in
 // English.
 #include "translation_file.h"
+#include "platform/display_format.h"
+#include "platform/errors.h"
 #include "platform/gui/language_dispatcher.h"
 #include "qt_printers.h"
 
@@ -135,5 +137,49 @@ INSTANTIATE_TEST_SUITE_P(
                       TextoDado{"OrdensCompra", "Cotacao", "Orden(s) Compra", kLista, "Órden(es) de Compra",
                                 "Orden(s) Compra"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    PlatformMessages, GivenText,
+    ::testing::Values(TextoDado{"NumeroInvalido", "Plataforma", "Número inválido: \"%1\"", nullptr, "Número inválido: \"%1\"",
+                                "Invalid number: \"%1\""},
+                      TextoDado{"DataInvalida", "Plataforma", "'%1' não é uma data válida", nullptr, "'%1' no es una fecha válida",
+                                "'%1' is not a valid date"},
+                      TextoDado{"NaoEPlanilha", "Plataforma", "O arquivo não é uma planilha do Excel 97-2003 (.xls).", nullptr,
+                                "El archivo no es una planilla de Excel 97-2003 (.xls).",
+                                "The file is not an Excel 97-2003 spreadsheet (.xls)."},
+                      TextoDado{"Corrompida", "Plataforma", "A planilha está corrompida: %1.", nullptr, "La planilla está dañada: %1.",
+                                "The spreadsheet is damaged: %1."},
+                      TextoDado{"TextoLongo", "Plataforma", "Texto longo demais para uma célula de planilha: %1 caracteres (o máximo é %2).",
+                                nullptr, "Texto demasiado largo para una celda de planilla: %1 caracteres (el máximo es %2).",
+                                "Text too long for a spreadsheet cell: %1 characters (at most %2)."},
+                      TextoDado{"ErroDesconhecido", "Dialogos", "Erro desconhecido", nullptr, "Error desconocido", "Unknown error"},
+                      TextoDado{"MoedaEstrangeira", "Creditos",
+                                "Este título está em moeda estrangeira (%1) e a configuração do sistema não tem a primeira moeda "
+                                "estrangeira: o pagamento misturaria moedas. Peça ao responsável pela configuração que informe %1 "
+                                "como primeira moeda estrangeira e inclua o pagamento de novo.",
+                                nullptr,
+                                "Este título está en moneda extranjera (%1) y la configuración del sistema no tiene la primera moneda "
+                                "extranjera: el pago mezclaría monedas. Pida al responsable de la configuración que informe %1 como "
+                                "primera moneda extranjera e incluya el pago de nuevo.",
+                                "This title is in a foreign currency (%1) and the system configuration has no first foreign currency: "
+                                "the payment would mix currencies. Ask whoever keeps the configuration to set %1 as the first "
+                                "foreign currency, then add the payment again."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A number the platform cannot read is refused in the language in use.
+TEST(PlatformMessage, ANumberThatCannotBeReadIsRefusedInTheLanguageInUse)
+{
+    platform::LanguageDispatcher idioma;
+    const std::pair<int, const char*> casos[] = {{3, "Invalid number: \"1,2,3\""}, {1, "Número inválido: \"1,2,3\""}};
+    for (const auto& [language, mensagem] : casos) {
+        idioma.setActiveLanguage(language);
+        try {
+            platform::readNumber(QStringLiteral(" 1,2,3 "));
+            ADD_FAILURE() << "read";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(mensagem)) << language;
+        }
+    }
+}
 
 }  // namespace

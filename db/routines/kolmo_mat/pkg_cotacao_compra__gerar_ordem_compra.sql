@@ -11,8 +11,13 @@
 -- unit price less the item discount plus the item addition, rounded to cents. The item's
 -- discount, addition, substitution tax and taxes typed as amounts ('V') were given for the
 -- quantity offered (quantidade_compra), so they follow the quantity bought; taxes typed as amounts
--- become the percentages the order keeps. Every request of the process for the material points
--- at its item (id_item_compra).
+-- become the percentages the order keeps.
+--
+-- Requests (id_item_compra): every request of the process for a bought material points at one
+-- of its items. With one winner that is its item; with several, the requests, in request order,
+-- fill the orders' quantities in the orders' order (both in the material's base unit): a request
+-- points at the first order whose quantity, added to the orders' before it, covers it and the
+-- requests before it; requests beyond every order's quantity point at the last order.
 --
 -- Totals, as the closing dialog shows them: subtotal = sum of the item totals; ipi and icms =
 -- sums of quantity x unit price x percentage / 100, each rounded to cents; st = sum of the
@@ -136,15 +141,6 @@ BEGIN
                AND cm.vencedor = 1) i
      ORDER BY i.codigo_material;
 
-    UPDATE kolmo_mat.solicitacao_compra s
-       SET id_item_compra = ic.id_item_compra
-      FROM kolmo_mat.item_compra ic
-     WHERE ic.ano_ordem_compra = v_ano
-       AND ic.numero_ordem_compra = v_numero
-       AND s.ano_processo = p_ano_processo
-       AND s.numero_processo = p_numero_processo
-       AND s.codigo_material = ic.codigo_material;
-
     UPDATE kolmo_mat.ordem_compra o
        SET ipi = t.ipi,
            valor_descontos = t.valor_descontos,
@@ -182,5 +178,37 @@ BEGIN
 
     CALL kolmo_mat.pkg_cotacao_compra__gera_parcelas(v_ano, v_numero);
   END LOOP;
+
+  WITH itens AS (
+    SELECT ic.id_item_compra, ic.codigo_material,
+           sum(ic.quantidade * kolmo_mat.f_fator_conversao_compra(ic.codigo_material, ic.codigo_unidade_medida))
+             OVER (PARTITION BY ic.codigo_material ORDER BY o.ano_ordem_compra, o.numero_ordem_compra, ic.id_item_compra) AS ate
+      FROM kolmo_mat.ordem_compra o
+      JOIN kolmo_mat.item_compra ic
+        ON ic.ano_ordem_compra = o.ano_ordem_compra
+       AND ic.numero_ordem_compra = o.numero_ordem_compra
+     WHERE o.ano_processo = p_ano_processo
+       AND o.numero_processo = p_numero_processo),
+  pedidos AS (
+    SELECT s.ano_solicitacao, s.numero_solicitacao, s.codigo_material,
+           sum(s.quantidade * kolmo_mat.f_fator_conversao_compra(s.codigo_material, s.codigo_unidade_medida))
+             OVER (PARTITION BY s.codigo_material ORDER BY s.ano_solicitacao, s.numero_solicitacao) AS ate
+      FROM kolmo_mat.solicitacao_compra s
+     WHERE s.ano_processo = p_ano_processo
+       AND s.numero_processo = p_numero_processo),
+  vinculos AS (
+    SELECT p.ano_solicitacao, p.numero_solicitacao,
+           (SELECT i.id_item_compra
+              FROM itens i
+             WHERE i.codigo_material = p.codigo_material
+             ORDER BY i.ate >= p.ate DESC, CASE WHEN i.ate >= p.ate THEN i.ate END, i.ate DESC
+             LIMIT 1) AS id_item_compra
+      FROM pedidos p)
+  UPDATE kolmo_mat.solicitacao_compra s
+     SET id_item_compra = v.id_item_compra
+    FROM vinculos v
+   WHERE s.ano_solicitacao = v.ano_solicitacao
+     AND s.numero_solicitacao = v.numero_solicitacao
+     AND v.id_item_compra IS NOT NULL;
 END
 $$;

@@ -2,6 +2,7 @@
 
 #include "dialog_service.h"
 #include "platform/errors.h"
+#include "translation.h"
 
 namespace platform {
 
@@ -47,7 +48,7 @@ bool guard(QObject* sender, const std::function<void()>& action)
                         MessageIcon::Error);
         }
     } catch (...) {
-        report(sender, Error(QStringLiteral("Erro desconhecido")));
+        report(sender, Error(Dialogos::tr("Erro desconhecido")));
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "biff_records.h"
 #include "platform/errors.h"
+#include "platform/translation.h"
 
 #include <QtEndian>
 #include <cstring>
@@ -10,13 +11,13 @@ namespace spreadsheet::biff {
 
 void throwCorrupt(const QString& detail)
 {
-    throw platform::Error(QStringLiteral("A planilha está corrompida: %1.").arg(detail));
+    throw platform::Error(Plataforma::tr("A planilha está corrompida: %1.").arg(detail));
 }
 
 RecordStream::RecordStream(QByteArrayView stream, qsizetype offset) : stream_(stream), position_(offset)
 {
     if (offset < 0 || offset > stream.size())
-        throwCorrupt(QStringLiteral("posição %1 fora do arquivo").arg(offset));
+        throwCorrupt(Plataforma::tr("posição %1 fora do arquivo").arg(offset));
 }
 
 std::uint16_t RecordStream::peekType() const
@@ -29,14 +30,14 @@ std::uint16_t RecordStream::peekType() const
 RecordView RecordStream::next()
 {
     if (stream_.size() - position_ < kHeaderSize)
-        throwCorrupt(QStringLiteral("registro truncado na posição %1").arg(position_));
+        throwCorrupt(Plataforma::tr("registro truncado na posição %1").arg(position_));
     const char* header = stream_.data() + position_;
     RecordView record;
     record.type = qFromLittleEndian<std::uint16_t>(header);
     const qsizetype length = qFromLittleEndian<std::uint16_t>(header + 2);
     record.offset = position_;
     if (stream_.size() - position_ - kHeaderSize < length)
-        throwCorrupt(QStringLiteral("o registro da posição %1 passa do fim do arquivo").arg(position_));
+        throwCorrupt(Plataforma::tr("o registro da posição %1 passa do fim do arquivo").arg(position_));
     record.body = stream_.sliced(position_ + kHeaderSize, length);
     position_ += kHeaderSize + length;
     return record;
@@ -57,7 +58,7 @@ void RecordCursor::ensure(qsizetype count)
         position_ = 0;
     }
     if (leftInPiece() < count)
-        throwCorrupt(QStringLiteral("registro mais curto que seu conteúdo"));
+        throwCorrupt(Plataforma::tr("registro mais curto que seu conteúdo"));
 }
 
 const char* RecordCursor::take(qsizetype count)
@@ -105,7 +106,7 @@ QString RecordCursor::stringOfLength(int length)
         if (leftInPiece() == 0) {
             // The characters go on in the next CONTINUE record, which starts with their flags.
             if (piece_ + 1 >= pieces_.size())
-                throwCorrupt(QStringLiteral("texto mais longo que seu registro"));
+                throwCorrupt(Plataforma::tr("texto mais longo que seu registro"));
             ++piece_;
             position_ = 0;
             flags = u8();
@@ -113,7 +114,7 @@ QString RecordCursor::stringOfLength(int length)
         const int width = (flags & kHighByte) ? 2 : 1;
         const qsizetype count = std::min<qsizetype>(length - text.size(), leftInPiece() / width);
         if (count == 0)
-            throwCorrupt(QStringLiteral("caractere partido entre registros"));
+            throwCorrupt(Plataforma::tr("caractere partido entre registros"));
         const char* chars = take(count * width);
         if (width == 1)
             text += QString::fromLatin1(chars, count);

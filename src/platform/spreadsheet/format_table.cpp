@@ -3,6 +3,7 @@
 #include "biff_records.h"
 #include "number_formats.h"
 #include "platform/errors.h"
+#include "platform/translation.h"
 
 namespace spreadsheet {
 
@@ -68,7 +69,7 @@ std::uint16_t FormatTable::numberFormatOf(const QString& code)
     if (code.isEmpty())
         return 0;  // General
     if (code.size() > kMaxFormatLength)
-        throw platform::Error(QStringLiteral("Formato de número longo demais para uma planilha: %1").arg(code));
+        throw platform::Error(Plataforma::tr("Formato de número longo demais para uma planilha: %1").arg(code));
     qsizetype index = customFormats_.indexOf(code);
     if (index < 0) {
         index = customFormats_.size();

@@ -10,6 +10,7 @@
 #include "ole_container.h"
 
 #include "platform/errors.h"
+#include "platform/translation.h"
 
 #include <memory>
 #include <mutex>
@@ -37,14 +38,14 @@ void initialiseOnce()
 
 [[noreturn]] void notAWorkbook()
 {
-    throw platform::Error(QStringLiteral("O arquivo não é uma planilha do Excel 97-2003 (.xls)."));
+    throw platform::Error(Plataforma::tr("O arquivo não é uma planilha do Excel 97-2003 (.xls)."));
 }
 
 // Writes to a GsfOutput and checks that it took the bytes.
 void write(GsfOutput* output, const QByteArray& data)
 {
     if (!gsf_output_write(output, static_cast<size_t>(data.size()), reinterpret_cast<const guint8*>(data.constData())))
-        throw platform::Error(QStringLiteral("Não foi possível montar a planilha."));
+        throw platform::Error(Plataforma::tr("Não foi possível montar a planilha."));
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ QByteArray writeCompoundDocument(const char* streamName, const QByteArray& data)
         write(stream.get(), data);
         // The stream's sectors are placed when it closes, the directory when the document does.
         if (!gsf_output_close(stream.get()) || !gsf_output_close(GSF_OUTPUT(document.get())))
-            throw platform::Error(QStringLiteral("Não foi possível montar a planilha."));
+            throw platform::Error(Plataforma::tr("Não foi possível montar a planilha."));
     }
     const auto* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
     return QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(gsf_output_size(sink.get())));
@@ -85,7 +86,7 @@ QByteArray readCompoundStream(const QByteArray& document, const QStringList& str
             notAWorkbook();
         QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
         if (size > 0 && !gsf_input_read(stream.get(), static_cast<size_t>(size), reinterpret_cast<guint8*>(data.data())))
-            throw platform::Error(QStringLiteral("A planilha está corrompida: o conteúdo do arquivo está incompleto."));
+            throw platform::Error(Plataforma::tr("A planilha está corrompida: o conteúdo do arquivo está incompleto."));
         return data;
     }
     notAWorkbook();

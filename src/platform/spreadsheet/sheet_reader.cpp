@@ -2,6 +2,7 @@
 
 #include "biff_reading.h"
 #include "biff_records.h"
+#include "platform/translation.h"
 
 #include <cstring>
 #include <optional>
@@ -34,7 +35,7 @@ public:
         const RecordView bof = records.next();
         RecordCursor header(bof.body);
         if (bof.type != Bof || header.u16() != kBiff8 || header.u16() != kWorksheetStream)
-            throwCorrupt(QStringLiteral("a folha \"%1\" não começa onde o índice diz").arg(sheet_.name));
+            throwCorrupt(Plataforma::tr("a folha \"%1\" não começa onde o índice diz").arg(sheet_.name));
         // Charts and other objects keep substreams of their own inside the worksheet's.
         for (int depth = 1; depth > 0;) {
             const RecordView record = records.next();
@@ -76,7 +77,7 @@ private:
             const auto [row, column, xf] = position(in);
             const std::uint32_t index = in.u32();
             if (index >= static_cast<std::uint32_t>(context_.sharedStrings.size()))
-                throwCorrupt(QStringLiteral("o texto %1 não existe na tabela de textos").arg(index));
+                throwCorrupt(Plataforma::tr("o texto %1 não existe na tabela de textos").arg(index));
             put(row, column, context_.sharedStrings[index]);
             break;
         }

@@ -5,6 +5,7 @@
 #include "number_formats.h"
 #include "ole_container.h"
 #include "platform/errors.h"
+#include "platform/translation.h"
 #include "shared_strings.h"
 #include "sheet_reader.h"
 
@@ -33,7 +34,7 @@ public:
         const RecordView first = records.next();
         RecordCursor bof(first.body);
         if (first.type != Bof || bof.u16() != kBiff8 || bof.u16() != kGlobalsStream)
-            throw platform::Error(QStringLiteral("A planilha não está no formato do Excel 97-2003 (BIFF8)."));
+            throw platform::Error(Plataforma::tr("A planilha não está no formato do Excel 97-2003 (BIFF8)."));
         for (RecordView record = records.next(); record.type != Eof; record = records.next()) {
             RecordCursor in(record.body);
             switch (record.type) {
@@ -102,7 +103,7 @@ Workbook readXls(const QByteArray& file)
     for (std::size_t i : byOffset) {
         const SheetEntry& entry = globals.sheets[i];
         if (entry.offset < end)
-            throwCorrupt(QStringLiteral("a folha \"%1\" sobrepõe outra parte do arquivo").arg(entry.name));
+            throwCorrupt(Plataforma::tr("a folha \"%1\" sobrepõe outra parte do arquivo").arg(entry.name));
         book.sheets[i].name = entry.name;
         end = readSheetCells(stream, entry.offset, globals.cells, book.sheets[i]);
     }
@@ -113,7 +114,7 @@ Workbook readXlsFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw platform::Error(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, file.errorString()));
+        throw platform::Error(Plataforma::tr("Não foi possível ler o arquivo %1: %2").arg(path, file.errorString()));
     return readXls(file.readAll());
 }
 

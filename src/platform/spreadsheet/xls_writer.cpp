@@ -5,6 +5,7 @@
 #include "number_formats.h"
 #include "ole_container.h"
 #include "platform/errors.h"
+#include "platform/translation.h"
 #include "shared_strings.h"
 
 #include <QSaveFile>
@@ -45,7 +46,7 @@ QByteArray window1()
 void SheetWriter::setText(int row, int column, const QString& text, const CellFormat& format)
 {
     if (text.size() > kMaxTextLength)
-        throw platform::Error(QStringLiteral("Texto longo demais para uma célula de planilha: %1 caracteres (o máximo é %2).")
+        throw platform::Error(Plataforma::tr("Texto longo demais para uma célula de planilha: %1 caracteres (o máximo é %2).")
                                   .arg(text.size())
                                   .arg(kMaxTextLength));
     put(row, column, text, format);
@@ -54,7 +55,7 @@ void SheetWriter::setText(int row, int column, const QString& text, const CellFo
 void SheetWriter::setNumber(int row, int column, double value, const CellFormat& format)
 {
     if (!std::isfinite(value))
-        throw platform::Error(QStringLiteral("Número inválido para uma planilha: %1.").arg(value));
+        throw platform::Error(Plataforma::tr("Número inválido para uma planilha: %1.").arg(value));
     put(row, column, value, format);
 }
 
@@ -62,7 +63,7 @@ void SheetWriter::setDate(int row, int column, QDate date, CellFormat format)
 {
     const std::optional<double> serial = serialOf(date);
     if (!serial)
-        throw platform::Error(QStringLiteral("Data fora do intervalo de uma planilha: %1.").arg(date.toString(QStringLiteral("dd/MM/yyyy"))));
+        throw platform::Error(Plataforma::tr("Data fora do intervalo de uma planilha: %1.").arg(date.toString(QStringLiteral("dd/MM/yyyy"))));
     if (format.numberFormat.isEmpty())
         format.numberFormat = kDefaultDateFormat;
     put(row, column, *serial, format);
@@ -71,7 +72,7 @@ void SheetWriter::setDate(int row, int column, QDate date, CellFormat format)
 void SheetWriter::setColumnWidth(int column, double characters)
 {
     if (column < 0 || column >= kMaxColumns)
-        throw platform::Error(QStringLiteral("Coluna fora dos limites de uma planilha: %1.").arg(column));
+        throw platform::Error(Plataforma::tr("Coluna fora dos limites de uma planilha: %1.").arg(column));
     widths_[column] = std::clamp(characters, 0.0, 255.0);
 }
 
@@ -79,7 +80,7 @@ void SheetWriter::put(int row, int column, std::variant<QString, double> value, 
 {
     if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns)
         throw platform::Error(
-            QStringLiteral("Célula fora dos limites de uma planilha: linha %1, coluna %2.").arg(row + 1).arg(column + 1));
+            Plataforma::tr("Célula fora dos limites de uma planilha: linha %1, coluna %2.").arg(row + 1).arg(column + 1));
     cells_[{row, column}] = Entry{std::move(value), formats_.xfOf(format)};
 }
 
@@ -122,10 +123,10 @@ QByteArray SheetWriter::stream(SharedStrings& strings, bool active) const
 SheetWriter& XlsWriter::addSheet(const QString& name)
 {
     if (!validSheetName(name))
-        throw platform::Error(QStringLiteral("Nome de folha de planilha inválido: \"%1\".").arg(name));
+        throw platform::Error(Plataforma::tr("Nome de folha de planilha inválido: \"%1\".").arg(name));
     for (const auto& sheet : sheets_)
         if (sheet->name().compare(name, Qt::CaseInsensitive) == 0)
-            throw platform::Error(QStringLiteral("A planilha já tem uma folha chamada \"%1\".").arg(name));
+            throw platform::Error(Plataforma::tr("A planilha já tem uma folha chamada \"%1\".").arg(name));
     sheets_.push_back(std::unique_ptr<SheetWriter>(new SheetWriter(name, formats_)));
     return *sheets_.back();
 }
@@ -173,7 +174,7 @@ void XlsWriter::save(const QString& path) const
     const QByteArray bytes = toBytes();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw platform::Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+        throw platform::Error(Plataforma::tr("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
 }
 
 }  // namespace spreadsheet

@@ -2,6 +2,7 @@
 
 #include "platform/display_format.h"
 #include "platform/errors.h"
+#include "platform/translation.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -61,7 +62,7 @@ QVariant parseText(db::DataType type, const QString& text)
             return {};
         const QDateTime value = parseDateTime(text, type == db::DataType::DateTime);
         if (!value.isValid())
-            throw platform::Error(QStringLiteral("'%1' não é uma data válida").arg(text.trimmed()));
+            throw platform::Error(Plataforma::tr("'%1' não é uma data válida").arg(text.trimmed()));
         return type == db::DataType::Date ? QVariant(value.date()) : QVariant(db::naive(value));
     }
     case db::DataType::Boolean:

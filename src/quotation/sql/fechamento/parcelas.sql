@@ -6,7 +6,8 @@ select /*PRG# 7131*/ p.*,
           join kolmo_mat.condicao_pagamento_compra cp
             on cp.id_condicao_pagamento_compra = cf.id_condicao_pagamento_compra
          where c.ano_processo = p.ano_processo
-           and c.numero_processo = p.numero_processo) descricao_pagamento,
+           and c.numero_processo = p.numero_processo
+           and cf.codigo_fornecedor = p.codigo_fornecedor) descricao_pagamento,
        nvl(fp.dias, 0) dias,
        avg(nvl(fp.dias, 0)) over () media
   from kolmo_mat.pagamento_compra p

@@ -1,3 +1,4 @@
 update /*PRG# 2073*/ kolmo_mat.solicitacao_compra
-   set data_baixa = current_timestamp, usuario_baixa = current_user
- where numero_solicitacao = any (CAST(:numeros AS numeric[]))
+   set data_baixa = kolmo.sysdate(), usuario_baixa = current_user
+ where (ano_solicitacao, numero_solicitacao) in
+       (select ano, numero from unnest(CAST(:anos AS numeric[]), CAST(:numeros AS numeric[])) s(ano, numero))
