@@ -19,6 +19,13 @@
 -- new prices (COTACAO_ENCERRADA). Numbers are compared as the screen holds them (binary
 -- floating point), so a value read and sent back unchanged always matches.
 --
+-- Locks, always in this order whatever order the participants come in: the item rows of the
+-- material in id order, then the participants in id order, so that two buyers (or a buyer and a
+-- supplier in the portal) saving the same participants never wait on each other in a circle. The
+-- participants are locked last, just before their totals are rewritten at the end of the call:
+-- saves of other materials of the same participants queue only for that short statement, not
+-- for the whole save.
+--
 -- Returns the written participants with their new total (freight + items + addition - discount).
 CREATE FUNCTION kolmo_mat.pkg_cotacao_compra_material__grava_itens(
   p_codigo_material numeric, p_codigo_unidade_medida varchar, p_itens jsonb)
@@ -27,79 +34,86 @@ LANGUAGE plpgsql
 AS $$
 #variable_conflict use_column
 DECLARE
-  v_item      jsonb;
-  v_id        numeric;
-  v_novo      jsonb;
-  v_lido      jsonb;
-  v_encerrada numeric;
-  v_limpa     boolean;
-  v_ids       numeric[] := '{}';
+  v_itens    jsonb := coalesce(p_itens, '[]'::jsonb);
+  v_ids      numeric[];
+  v_gravados integer;
 BEGIN
-  FOR v_item IN SELECT value FROM jsonb_array_elements(coalesce(p_itens, '[]'::jsonb)) LOOP
-    v_id := (v_item ->> 'id_cotacao_compra_fornecedor')::numeric;
-    v_novo := v_item -> 'novo';
-    v_lido := v_item -> 'lido';
-    v_limpa := coalesce((v_item ->> 'limpa_justificativa')::boolean, false);
+  SELECT coalesce(array_agg(DISTINCT i.id_cotacao_compra_fornecedor ORDER BY i.id_cotacao_compra_fornecedor), '{}')
+    INTO v_ids
+    FROM jsonb_to_recordset(v_itens) AS i (id_cotacao_compra_fornecedor numeric);
+  PERFORM kolmo_mat.pkg_cotacao_compra_fornecedor__aceita_precos(v_ids);
 
-    SELECT cf.encerrada INTO v_encerrada
-      FROM kolmo_mat.cotacao_compra_fornecedor cf
-     WHERE cf.id_cotacao_compra_fornecedor = v_id
-       FOR UPDATE;
-    IF NOT FOUND THEN
-      RAISE EXCEPTION 'O registro não foi gravado: ele foi alterado ou excluído por outro usuário.'
-        USING DETAIL = 'REGISTRO_ALTERADO';
-    END IF;
-    IF v_encerrada <> 0 THEN
-      RAISE EXCEPTION 'Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! '
-        USING DETAIL = 'COTACAO_ENCERRADA';
-    END IF;
+  PERFORM 1
+     FROM kolmo_mat.cotacao_compra_material cm
+    WHERE cm.id_cotacao_compra_fornecedor = ANY (v_ids)
+      AND cm.codigo_material = p_codigo_material
+    ORDER BY cm.id_cotacao_compra_material
+      FOR NO KEY UPDATE;
 
-    UPDATE /*PRG#7131*/ kolmo_mat.cotacao_compra_material cm
-       SET quantidade            = (v_novo ->> 'quantidade')::numeric,
-           quantidade_compra     = (v_novo ->> 'quantidade_compra')::numeric,
-           valor_unitario        = (v_novo ->> 'valor_unitario')::numeric,
-           codigo_unidade_medida = p_codigo_unidade_medida,
-           valor_imposto         = (v_novo ->> 'valor_imposto')::numeric,
-           percentual_icms       = (v_novo ->> 'percentual_icms')::numeric,
-           tipo_imposto          = CASE v_novo ->> 'tipo_imposto' WHEN '%' THEN 'P' ELSE 'V' END,
-           -- The item total by the one rule the portal uses too, in exact decimals (the
-           -- client's figure is only shown).
-           valor_total           = kolmo_mat.pkg_cotacao_compra_material__valor_total_item(
-                                     CASE v_novo ->> 'tipo_imposto' WHEN '%' THEN 'P' ELSE 'V' END,
-                                     (v_novo ->> 'valor_unitario')::numeric, (v_novo ->> 'quantidade_compra')::numeric,
-                                     (v_novo ->> 'valor_imposto')::numeric, (v_novo ->> 'percentual_icms')::numeric,
-                                     (v_novo ->> 'valor_icms_st')::numeric, (v_novo ->> 'valor_desconto')::numeric,
-                                     (v_novo ->> 'valor_acrescimo')::numeric),
-           prazo_entrega         = (v_novo ->> 'prazo_entrega')::numeric,
-           marca                 = v_novo ->> 'marca',
-           valor_acrescimo       = (v_novo ->> 'valor_acrescimo')::numeric,
-           valor_desconto        = (v_novo ->> 'valor_desconto')::numeric,
-           valor_icms_st         = (v_novo ->> 'valor_icms_st')::numeric,
-           justificativa_quantidade  = CASE WHEN v_limpa THEN NULL ELSE cm.justificativa_quantidade END,
-           data_justificativa_qtd    = CASE WHEN v_limpa THEN NULL ELSE cm.data_justificativa_qtd END,
-           usuario_justificativa_qtd = CASE WHEN v_limpa THEN NULL ELSE cm.usuario_justificativa_qtd END
-     WHERE cm.id_cotacao_compra_fornecedor = v_id
-       AND cm.codigo_material = p_codigo_material
-       AND cm.quantidade::float8 IS NOT DISTINCT FROM (v_lido ->> 'quantidade')::float8
-       AND cm.quantidade_compra::float8 IS NOT DISTINCT FROM (v_lido ->> 'quantidade_compra')::float8
-       AND cm.valor_unitario::float8 IS NOT DISTINCT FROM (v_lido ->> 'valor_unitario')::float8
-       AND cm.codigo_unidade_medida IS NOT DISTINCT FROM (v_lido ->> 'codigo_unidade_medida')
-       AND cm.valor_imposto::float8 IS NOT DISTINCT FROM (v_lido ->> 'valor_imposto')::float8
-       AND cm.percentual_icms::float8 IS NOT DISTINCT FROM (v_lido ->> 'percentual_icms')::float8
-       AND (CASE cm.tipo_imposto WHEN 'P' THEN '%' ELSE '$' END) IS NOT DISTINCT FROM (v_lido ->> 'tipo_imposto')
-       AND cm.valor_total::float8 IS NOT DISTINCT FROM (v_lido ->> 'valor_total')::float8
-       AND cm.prazo_entrega::float8 IS NOT DISTINCT FROM (v_lido ->> 'prazo_entrega')::float8
-       AND cm.marca IS NOT DISTINCT FROM (v_lido ->> 'marca')
-       AND cm.valor_acrescimo::float8 IS NOT DISTINCT FROM (v_lido ->> 'valor_acrescimo')::float8
-       AND cm.valor_desconto::float8 IS NOT DISTINCT FROM (v_lido ->> 'valor_desconto')::float8
-       AND cm.valor_icms_st::float8 IS NOT DISTINCT FROM (v_lido ->> 'valor_icms_st')::float8;
-    IF NOT FOUND THEN
-      RAISE EXCEPTION 'O registro não foi gravado: ele foi alterado ou excluído por outro usuário.'
-        USING DETAIL = 'REGISTRO_ALTERADO';
-    END IF;
-    v_ids := v_ids || v_id;
-  END LOOP;
+  UPDATE /*PRG#7131*/ kolmo_mat.cotacao_compra_material cm
+     SET quantidade            = n.quantidade,
+         quantidade_compra     = n.quantidade_compra,
+         valor_unitario        = n.valor_unitario,
+         codigo_unidade_medida = p_codigo_unidade_medida,
+         valor_imposto         = n.valor_imposto,
+         percentual_icms       = n.percentual_icms,
+         tipo_imposto          = n.tipo_imposto,
+         -- The item total by the one rule the portal uses too, in exact decimals (the
+         -- client's figure is only shown).
+         valor_total           = kolmo_mat.pkg_cotacao_compra_material__valor_total_item(
+                                   n.tipo_imposto, n.valor_unitario, n.quantidade_compra, n.valor_imposto,
+                                   n.percentual_icms, n.valor_icms_st, n.valor_desconto, n.valor_acrescimo),
+         prazo_entrega         = n.prazo_entrega,
+         marca                 = n.marca,
+         valor_acrescimo       = n.valor_acrescimo,
+         valor_desconto        = n.valor_desconto,
+         valor_icms_st         = n.valor_icms_st,
+         justificativa_quantidade  = CASE WHEN i.limpa THEN NULL ELSE cm.justificativa_quantidade END,
+         data_justificativa_qtd    = CASE WHEN i.limpa THEN NULL ELSE cm.data_justificativa_qtd END,
+         usuario_justificativa_qtd = CASE WHEN i.limpa THEN NULL ELSE cm.usuario_justificativa_qtd END
+    FROM (SELECT e.id_cotacao_compra_fornecedor AS id, e.novo, e.lido, coalesce(e.limpa_justificativa, false) AS limpa
+            FROM jsonb_to_recordset(v_itens)
+              AS e (id_cotacao_compra_fornecedor numeric, novo jsonb, lido jsonb, limpa_justificativa boolean)) i
+   CROSS JOIN LATERAL (
+         SELECT v.quantidade, v.quantidade_compra, v.valor_unitario, v.valor_imposto, v.percentual_icms,
+                CASE v.tipo_imposto WHEN '%' THEN 'P' ELSE 'V' END AS tipo_imposto, v.prazo_entrega, v.marca,
+                v.valor_acrescimo, v.valor_desconto, v.valor_icms_st
+           FROM jsonb_to_record(i.novo)
+             AS v (quantidade numeric, quantidade_compra numeric, valor_unitario numeric, valor_imposto numeric,
+                   percentual_icms numeric, tipo_imposto text, prazo_entrega numeric, marca varchar,
+                   valor_acrescimo numeric, valor_desconto numeric, valor_icms_st numeric)) n
+   CROSS JOIN LATERAL jsonb_to_record(i.lido)
+            AS l (quantidade float8, quantidade_compra float8, valor_unitario float8, codigo_unidade_medida varchar,
+                  valor_imposto float8, percentual_icms float8, tipo_imposto text, valor_total float8,
+                  prazo_entrega float8, marca varchar, valor_acrescimo float8, valor_desconto float8,
+                  valor_icms_st float8)
+   WHERE cm.id_cotacao_compra_fornecedor = i.id
+     AND cm.codigo_material = p_codigo_material
+     AND cm.quantidade::float8 IS NOT DISTINCT FROM l.quantidade
+     AND cm.quantidade_compra::float8 IS NOT DISTINCT FROM l.quantidade_compra
+     AND cm.valor_unitario::float8 IS NOT DISTINCT FROM l.valor_unitario
+     AND cm.codigo_unidade_medida IS NOT DISTINCT FROM l.codigo_unidade_medida
+     AND cm.valor_imposto::float8 IS NOT DISTINCT FROM l.valor_imposto
+     AND cm.percentual_icms::float8 IS NOT DISTINCT FROM l.percentual_icms
+     AND (CASE cm.tipo_imposto WHEN 'P' THEN '%' ELSE '$' END) IS NOT DISTINCT FROM l.tipo_imposto
+     AND cm.valor_total::float8 IS NOT DISTINCT FROM l.valor_total
+     AND cm.prazo_entrega::float8 IS NOT DISTINCT FROM l.prazo_entrega
+     AND cm.marca IS NOT DISTINCT FROM l.marca
+     AND cm.valor_acrescimo::float8 IS NOT DISTINCT FROM l.valor_acrescimo
+     AND cm.valor_desconto::float8 IS NOT DISTINCT FROM l.valor_desconto
+     AND cm.valor_icms_st::float8 IS NOT DISTINCT FROM l.valor_icms_st;
+  GET DIAGNOSTICS v_gravados = ROW_COUNT;
+  IF v_gravados <> jsonb_array_length(v_itens) THEN
+    RAISE EXCEPTION 'O registro não foi gravado: ele foi alterado ou excluído por outro usuário.'
+      USING DETAIL = 'REGISTRO_ALTERADO';
+  END IF;
 
+  PERFORM 1
+     FROM kolmo_mat.cotacao_compra_fornecedor cf
+    WHERE cf.id_cotacao_compra_fornecedor = ANY (v_ids)
+    ORDER BY cf.id_cotacao_compra_fornecedor
+      FOR NO KEY UPDATE;
+  PERFORM kolmo_mat.pkg_cotacao_compra_fornecedor__aceita_precos(v_ids);
   RETURN QUERY
   UPDATE kolmo_mat.cotacao_compra_fornecedor cf
      SET valor_total = kolmo_mat.pkg_cotacao_compra_fornecedor__valor_total(cf.id_cotacao_compra_fornecedor)
