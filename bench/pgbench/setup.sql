@@ -72,18 +72,19 @@ CREATE FUNCTION bench.tipo_falha(p_sqlstate text, p_detalhe text) RETURNS text L
 $$;
 
 -- A material row of the map as a buyer reads it before typing: p_quantos participants of process
--- p_n, drawn at random and listed in random order, each with the values read ("lido") and a new
--- unit price ("novo"), in the JSON the map sends (numbers as the screen holds them).
-CREATE FUNCTION bench.le_linha(p_n integer, p_posicao integer, p_quantos integer,
+-- p_n, drawn at random and listed in random order (in position order with p_em_ordem), each with
+-- the values read ("lido") and a new unit price ("novo"), in the JSON the map sends (numbers as
+-- the screen holds them).
+CREATE FUNCTION bench.le_linha(p_n integer, p_posicao integer, p_quantos integer, p_em_ordem boolean,
                                OUT codigo_material numeric, OUT unidade varchar, OUT itens jsonb)
 LANGUAGE sql VOLATILE AS $$
   SELECT m.codigo_material, 'UN',
          jsonb_agg(jsonb_build_object('id_cotacao_compra_fornecedor', cm.id_cotacao_compra_fornecedor,
                                       'lido', l.valores,
                                       'novo', l.valores || jsonb_build_object('valor_unitario', round((1 + random() * 99)::numeric, 2)))
-                   ORDER BY random())
+                   ORDER BY CASE WHEN p_em_ordem THEN s.ordem END, random())
     FROM bench.material m
-    JOIN (SELECT bp.id FROM bench.participante bp WHERE bp.n = p_n ORDER BY random() LIMIT p_quantos) s ON true
+    JOIN (SELECT bp.id, bp.ordem FROM bench.participante bp WHERE bp.n = p_n ORDER BY random() LIMIT p_quantos) s ON true
     JOIN kolmo_mat.cotacao_compra_material cm
       ON cm.id_cotacao_compra_fornecedor = s.id AND cm.codigo_material = m.codigo_material
    CROSS JOIN LATERAL (

@@ -1,7 +1,8 @@
 // Two live sessions writing the same participants of one quotation, each listing them in its own
 // order. A third session holds one row for a moment so that the two writes overlap the same way
-// every run: the first write waits for that row, the second runs meanwhile. Every write locks
-// the rows it changes in one fixed order, so both complete and neither is refused as a deadlock.
+// every run: the first write waits for that row, the second runs meanwhile (or queues behind the
+// first). Every write locks the rows it changes in one fixed order, so both complete and neither
+// is refused as a deadlock; and the participant totals count both, whichever committed first.
 #include "platform/db/database_error.h"
 #include "test_database.h"
 
@@ -170,6 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Caso{"MapSavesOfTwoMaterialsListingTheParticipantsInOppositeOrders",
              "select 1 from kolmo_mat.cotacao_compra_material where id_cotacao_compra_material = 1 for update",
+             gravaMapa(10, {1001, 1002}, 2.5), gravaMapa(20, {1002, 1001}, 7), "2.5 7 2.5 7"},
+        Caso{"MapSavesOfTwoMaterialsQueuedOnTheSameParticipant",
+             "select 1 from kolmo_mat.cotacao_compra_fornecedor where id_cotacao_compra_fornecedor = 1001 for update",
              gravaMapa(10, {1001, 1002}, 2.5), gravaMapa(20, {1002, 1001}, 7), "2.5 7 2.5 7"},
         Caso{"MapSaveAndThePortalSaveOfOneOfItsParticipants",
              "select 1 from kolmo_mat.cotacao_compra_fornecedor where id_cotacao_compra_fornecedor = 1001 for update",

@@ -22,9 +22,12 @@
 -- Locks, always in this order whatever order the participants come in: the item rows of the
 -- material in id order, then the participants in id order, so that two buyers (or a buyer and a
 -- supplier in the portal) saving the same participants never wait on each other in a circle. The
--- participants are locked last, where their closing is checked and their totals are rewritten in
--- a statement of their own: saves of other materials of the same participants queue only for
--- that end of the call, not for the whole save.
+-- participants are locked last, where their closing is checked and their totals are rewritten:
+-- saves of other materials of the same participants queue only for that end of the call. Their
+-- totals are computed before they are locked and kept when each row locked is still the version
+-- they were computed from: every write of item totals rewrites its participants' totals, so an
+-- unchanged row means that no save of theirs committed meanwhile. Otherwise they are computed
+-- again under the lock.
 --
 -- Returns the written participants with their new total (freight + items + addition - discount).
 CREATE FUNCTION kolmo_mat.pkg_cotacao_compra_material__grava_itens(
@@ -39,6 +42,9 @@ DECLARE
   v_item        record;
   v_encontrados bigint;
   v_encerrados  bigint;
+  v_versoes     text[];
+  v_totais      numeric[];
+  v_bloqueadas  text[];
 BEGIN
   SELECT coalesce(array_agg(DISTINCT i.id_cotacao_compra_fornecedor ORDER BY i.id_cotacao_compra_fornecedor), '{}')
     INTO v_ids
@@ -100,9 +106,16 @@ BEGIN
     END IF;
   END LOOP;
 
-  SELECT count(*), count(*) FILTER (WHERE l.encerrada <> 0)
-    INTO v_encontrados, v_encerrados
-    FROM (SELECT cf.encerrada
+  SELECT array_agg(cf.xmin::text ORDER BY cf.id_cotacao_compra_fornecedor),
+         array_agg(kolmo_mat.pkg_cotacao_compra_fornecedor__valor_total(cf.id_cotacao_compra_fornecedor)
+                   ORDER BY cf.id_cotacao_compra_fornecedor)
+    INTO v_versoes, v_totais
+    FROM kolmo_mat.cotacao_compra_fornecedor cf
+   WHERE cf.id_cotacao_compra_fornecedor = ANY (v_ids);
+
+  SELECT count(*), count(*) FILTER (WHERE l.encerrada <> 0), array_agg(l.versao ORDER BY l.id)
+    INTO v_encontrados, v_encerrados, v_bloqueadas
+    FROM (SELECT cf.id_cotacao_compra_fornecedor AS id, cf.encerrada, cf.xmin::text AS versao
             FROM kolmo_mat.cotacao_compra_fornecedor cf
            WHERE cf.id_cotacao_compra_fornecedor = ANY (v_ids)
            ORDER BY cf.id_cotacao_compra_fornecedor
@@ -115,10 +128,16 @@ BEGIN
     RAISE EXCEPTION 'Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! '
       USING DETAIL = 'COTACAO_ENCERRADA';
   END IF;
+  IF v_bloqueadas IS DISTINCT FROM v_versoes THEN
+    SELECT array_agg(kolmo_mat.pkg_cotacao_compra_fornecedor__valor_total(i.id) ORDER BY i.id)
+      INTO v_totais
+      FROM unnest(v_ids) AS i (id);
+  END IF;
   RETURN QUERY
   UPDATE kolmo_mat.cotacao_compra_fornecedor cf
-     SET valor_total = kolmo_mat.pkg_cotacao_compra_fornecedor__valor_total(cf.id_cotacao_compra_fornecedor)
-   WHERE cf.id_cotacao_compra_fornecedor = ANY (v_ids)
+     SET valor_total = t.total
+    FROM unnest(v_ids, v_totais) AS t (id, total)
+   WHERE cf.id_cotacao_compra_fornecedor = t.id
   RETURNING cf.id_cotacao_compra_fornecedor, cf.valor_total;
 END;
 $$;
