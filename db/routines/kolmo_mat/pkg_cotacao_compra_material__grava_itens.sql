@@ -50,12 +50,15 @@ BEGIN
     INTO v_ids
     FROM jsonb_to_recordset(v_itens) AS i (id_cotacao_compra_fornecedor numeric);
 
-  PERFORM 1
-     FROM kolmo_mat.cotacao_compra_material cm
-    WHERE cm.id_cotacao_compra_fornecedor = ANY (v_ids)
-      AND cm.codigo_material = p_codigo_material
-    ORDER BY cm.id_cotacao_compra_material
-      FOR NO KEY UPDATE;
+  -- One item row needs no order: its UPDATE below locks it.
+  IF cardinality(v_ids) > 1 THEN
+    PERFORM 1
+       FROM kolmo_mat.cotacao_compra_material cm
+      WHERE cm.id_cotacao_compra_fornecedor = ANY (v_ids)
+        AND cm.codigo_material = p_codigo_material
+      ORDER BY cm.id_cotacao_compra_material
+        FOR NO KEY UPDATE;
+  END IF;
 
   FOR v_item IN SELECT i.id_cotacao_compra_fornecedor AS id, i.novo, i.lido, coalesce(i.limpa_justificativa, false) AS limpa
                   FROM jsonb_to_recordset(v_itens)
@@ -135,9 +138,8 @@ BEGIN
   END IF;
   RETURN QUERY
   UPDATE kolmo_mat.cotacao_compra_fornecedor cf
-     SET valor_total = t.total
-    FROM unnest(v_ids, v_totais) AS t (id, total)
-   WHERE cf.id_cotacao_compra_fornecedor = t.id
+     SET valor_total = v_totais[array_position(v_ids, cf.id_cotacao_compra_fornecedor)]
+   WHERE cf.id_cotacao_compra_fornecedor = ANY (v_ids)
   RETURNING cf.id_cotacao_compra_fornecedor, cf.valor_total;
 END;
 $$;
