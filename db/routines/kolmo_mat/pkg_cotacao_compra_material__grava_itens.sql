@@ -37,18 +37,28 @@ LANGUAGE plpgsql
 AS $$
 #variable_conflict use_column
 DECLARE
-  v_itens       jsonb := coalesce(p_itens, '[]'::jsonb);
+  v_lista       numeric[];
+  v_novos       jsonb[];
+  v_lidos       jsonb[];
+  v_limpas      boolean[];
   v_ids         numeric[];
-  v_item        record;
+  v_novo        jsonb;
+  v_lido        jsonb;
+  v_limpa       boolean;
   v_encontrados bigint;
   v_encerrados  bigint;
   v_versoes     text[];
   v_totais      numeric[];
   v_bloqueadas  text[];
 BEGIN
-  SELECT coalesce(array_agg(DISTINCT i.id_cotacao_compra_fornecedor ORDER BY i.id_cotacao_compra_fornecedor), '{}')
-    INTO v_ids
-    FROM jsonb_to_recordset(v_itens) AS i (id_cotacao_compra_fornecedor numeric);
+  SELECT array_agg(e.id_cotacao_compra_fornecedor ORDER BY e.id_cotacao_compra_fornecedor),
+         array_agg(e.novo ORDER BY e.id_cotacao_compra_fornecedor),
+         array_agg(e.lido ORDER BY e.id_cotacao_compra_fornecedor),
+         array_agg(coalesce(e.limpa_justificativa, false) ORDER BY e.id_cotacao_compra_fornecedor),
+         coalesce(array_agg(DISTINCT e.id_cotacao_compra_fornecedor ORDER BY e.id_cotacao_compra_fornecedor), '{}')
+    INTO v_lista, v_novos, v_lidos, v_limpas, v_ids
+    FROM jsonb_to_recordset(coalesce(p_itens, '[]'::jsonb))
+      AS e (id_cotacao_compra_fornecedor numeric, novo jsonb, lido jsonb, limpa_justificativa boolean);
 
   -- One item row needs no order: its UPDATE below locks it.
   IF cardinality(v_ids) > 1 THEN
@@ -60,49 +70,49 @@ BEGIN
         FOR NO KEY UPDATE;
   END IF;
 
-  FOR v_item IN SELECT i.id_cotacao_compra_fornecedor AS id, i.novo, i.lido, coalesce(i.limpa_justificativa, false) AS limpa
-                  FROM jsonb_to_recordset(v_itens)
-                    AS i (id_cotacao_compra_fornecedor numeric, novo jsonb, lido jsonb, limpa_justificativa boolean)
-                 ORDER BY i.id_cotacao_compra_fornecedor LOOP
+  FOR i IN 1 .. coalesce(cardinality(v_lista), 0) LOOP
+    v_novo := v_novos[i];
+    v_lido := v_lidos[i];
+    v_limpa := v_limpas[i];
     UPDATE /*PRG#7131*/ kolmo_mat.cotacao_compra_material cm
-       SET quantidade            = (v_item.novo ->> 'quantidade')::numeric,
-           quantidade_compra     = (v_item.novo ->> 'quantidade_compra')::numeric,
-           valor_unitario        = (v_item.novo ->> 'valor_unitario')::numeric,
+       SET quantidade            = (v_novo ->> 'quantidade')::numeric,
+           quantidade_compra     = (v_novo ->> 'quantidade_compra')::numeric,
+           valor_unitario        = (v_novo ->> 'valor_unitario')::numeric,
            codigo_unidade_medida = p_codigo_unidade_medida,
-           valor_imposto         = (v_item.novo ->> 'valor_imposto')::numeric,
-           percentual_icms       = (v_item.novo ->> 'percentual_icms')::numeric,
-           tipo_imposto          = CASE v_item.novo ->> 'tipo_imposto' WHEN '%' THEN 'P' ELSE 'V' END,
+           valor_imposto         = (v_novo ->> 'valor_imposto')::numeric,
+           percentual_icms       = (v_novo ->> 'percentual_icms')::numeric,
+           tipo_imposto          = CASE v_novo ->> 'tipo_imposto' WHEN '%' THEN 'P' ELSE 'V' END,
            -- The item total by the one rule the portal uses too, in exact decimals (the
            -- client's figure is only shown).
            valor_total           = kolmo_mat.pkg_cotacao_compra_material__valor_total_item(
-                                     CASE v_item.novo ->> 'tipo_imposto' WHEN '%' THEN 'P' ELSE 'V' END,
-                                     (v_item.novo ->> 'valor_unitario')::numeric, (v_item.novo ->> 'quantidade_compra')::numeric,
-                                     (v_item.novo ->> 'valor_imposto')::numeric, (v_item.novo ->> 'percentual_icms')::numeric,
-                                     (v_item.novo ->> 'valor_icms_st')::numeric, (v_item.novo ->> 'valor_desconto')::numeric,
-                                     (v_item.novo ->> 'valor_acrescimo')::numeric),
-           prazo_entrega         = (v_item.novo ->> 'prazo_entrega')::numeric,
-           marca                 = v_item.novo ->> 'marca',
-           valor_acrescimo       = (v_item.novo ->> 'valor_acrescimo')::numeric,
-           valor_desconto        = (v_item.novo ->> 'valor_desconto')::numeric,
-           valor_icms_st         = (v_item.novo ->> 'valor_icms_st')::numeric,
-           justificativa_quantidade  = CASE WHEN v_item.limpa THEN NULL ELSE cm.justificativa_quantidade END,
-           data_justificativa_qtd    = CASE WHEN v_item.limpa THEN NULL ELSE cm.data_justificativa_qtd END,
-           usuario_justificativa_qtd = CASE WHEN v_item.limpa THEN NULL ELSE cm.usuario_justificativa_qtd END
-     WHERE cm.id_cotacao_compra_fornecedor = v_item.id
+                                     CASE v_novo ->> 'tipo_imposto' WHEN '%' THEN 'P' ELSE 'V' END,
+                                     (v_novo ->> 'valor_unitario')::numeric, (v_novo ->> 'quantidade_compra')::numeric,
+                                     (v_novo ->> 'valor_imposto')::numeric, (v_novo ->> 'percentual_icms')::numeric,
+                                     (v_novo ->> 'valor_icms_st')::numeric, (v_novo ->> 'valor_desconto')::numeric,
+                                     (v_novo ->> 'valor_acrescimo')::numeric),
+           prazo_entrega         = (v_novo ->> 'prazo_entrega')::numeric,
+           marca                 = v_novo ->> 'marca',
+           valor_acrescimo       = (v_novo ->> 'valor_acrescimo')::numeric,
+           valor_desconto        = (v_novo ->> 'valor_desconto')::numeric,
+           valor_icms_st         = (v_novo ->> 'valor_icms_st')::numeric,
+           justificativa_quantidade  = CASE WHEN v_limpa THEN NULL ELSE cm.justificativa_quantidade END,
+           data_justificativa_qtd    = CASE WHEN v_limpa THEN NULL ELSE cm.data_justificativa_qtd END,
+           usuario_justificativa_qtd = CASE WHEN v_limpa THEN NULL ELSE cm.usuario_justificativa_qtd END
+     WHERE cm.id_cotacao_compra_fornecedor = v_lista[i]
        AND cm.codigo_material = p_codigo_material
-       AND cm.quantidade::float8 IS NOT DISTINCT FROM (v_item.lido ->> 'quantidade')::float8
-       AND cm.quantidade_compra::float8 IS NOT DISTINCT FROM (v_item.lido ->> 'quantidade_compra')::float8
-       AND cm.valor_unitario::float8 IS NOT DISTINCT FROM (v_item.lido ->> 'valor_unitario')::float8
-       AND cm.codigo_unidade_medida IS NOT DISTINCT FROM (v_item.lido ->> 'codigo_unidade_medida')
-       AND cm.valor_imposto::float8 IS NOT DISTINCT FROM (v_item.lido ->> 'valor_imposto')::float8
-       AND cm.percentual_icms::float8 IS NOT DISTINCT FROM (v_item.lido ->> 'percentual_icms')::float8
-       AND (CASE cm.tipo_imposto WHEN 'P' THEN '%' ELSE '$' END) IS NOT DISTINCT FROM (v_item.lido ->> 'tipo_imposto')
-       AND cm.valor_total::float8 IS NOT DISTINCT FROM (v_item.lido ->> 'valor_total')::float8
-       AND cm.prazo_entrega::float8 IS NOT DISTINCT FROM (v_item.lido ->> 'prazo_entrega')::float8
-       AND cm.marca IS NOT DISTINCT FROM (v_item.lido ->> 'marca')
-       AND cm.valor_acrescimo::float8 IS NOT DISTINCT FROM (v_item.lido ->> 'valor_acrescimo')::float8
-       AND cm.valor_desconto::float8 IS NOT DISTINCT FROM (v_item.lido ->> 'valor_desconto')::float8
-       AND cm.valor_icms_st::float8 IS NOT DISTINCT FROM (v_item.lido ->> 'valor_icms_st')::float8;
+       AND cm.quantidade::float8 IS NOT DISTINCT FROM (v_lido ->> 'quantidade')::float8
+       AND cm.quantidade_compra::float8 IS NOT DISTINCT FROM (v_lido ->> 'quantidade_compra')::float8
+       AND cm.valor_unitario::float8 IS NOT DISTINCT FROM (v_lido ->> 'valor_unitario')::float8
+       AND cm.codigo_unidade_medida IS NOT DISTINCT FROM (v_lido ->> 'codigo_unidade_medida')
+       AND cm.valor_imposto::float8 IS NOT DISTINCT FROM (v_lido ->> 'valor_imposto')::float8
+       AND cm.percentual_icms::float8 IS NOT DISTINCT FROM (v_lido ->> 'percentual_icms')::float8
+       AND (CASE cm.tipo_imposto WHEN 'P' THEN '%' ELSE '$' END) IS NOT DISTINCT FROM (v_lido ->> 'tipo_imposto')
+       AND cm.valor_total::float8 IS NOT DISTINCT FROM (v_lido ->> 'valor_total')::float8
+       AND cm.prazo_entrega::float8 IS NOT DISTINCT FROM (v_lido ->> 'prazo_entrega')::float8
+       AND cm.marca IS NOT DISTINCT FROM (v_lido ->> 'marca')
+       AND cm.valor_acrescimo::float8 IS NOT DISTINCT FROM (v_lido ->> 'valor_acrescimo')::float8
+       AND cm.valor_desconto::float8 IS NOT DISTINCT FROM (v_lido ->> 'valor_desconto')::float8
+       AND cm.valor_icms_st::float8 IS NOT DISTINCT FROM (v_lido ->> 'valor_icms_st')::float8;
     IF NOT FOUND THEN
       RAISE EXCEPTION 'O registro não foi gravado: ele foi alterado ou excluído por outro usuário.'
         USING DETAIL = 'REGISTRO_ALTERADO';
