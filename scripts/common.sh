@@ -22,7 +22,7 @@ PACKAGES=(
 COMMANDS=(
   "cmake:cmake" "g++:build-essential" "pkg-config:pkg-config" "ccache:ccache"
   "psql:postgresql-15" "createdb:postgresql-15" "dropdb:postgresql-15"
-  "$PG_BIN/initdb:postgresql-15" "$PG_BIN/pg_ctl:postgresql-15"
+  "$PG_BIN/initdb:postgresql-15" "$PG_BIN/pg_ctl:postgresql-15" "$PG_BIN/pgbench:postgresql-15"
   "pg_prove:libtap-parser-sourcehandler-pgtap-perl"
   "/usr/lib/qt6/bin/lrelease:qt6-l10n-tools" "/usr/lib/qt6/bin/lupdate:qt6-l10n-tools"
   "pdftotext:poppler-utils" "nm:build-essential" "fc-list:fontconfig"

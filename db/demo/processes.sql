@@ -48,7 +48,8 @@ AS $$
    ORDER BY m.codigo_material
 $$;
 
--- Adds a supplier in the next position with its terms and item rows; returns the participant.
+-- Adds a supplier in the next position with its terms, item rows and total (its freight until it
+-- quotes, as the total routine gives it); returns the participant.
 CREATE FUNCTION pg_temp.demo_participa(p_cotacao numeric, p_fornecedor numeric, p_condicao numeric, p_prazo numeric,
                                        p_formato varchar DEFAULT 'E', p_moeda numeric DEFAULT 1,
                                        p_tipo_frete varchar DEFAULT 'C', p_valor_frete numeric DEFAULT 0,
@@ -68,6 +69,9 @@ BEGIN
    WHERE cf.id_cotacao_compra = p_cotacao
   RETURNING id_cotacao_compra_fornecedor INTO v_participante;
   CALL kolmo_mat.pkg_cotacao_compra_material__gera_cotacao_material(p_cotacao, 'F', v_participante);
+  UPDATE kolmo_mat.cotacao_compra_fornecedor
+     SET valor_total = kolmo_mat.pkg_cotacao_compra_fornecedor__valor_total(v_participante)
+   WHERE id_cotacao_compra_fornecedor = v_participante;
   RETURN v_participante;
 END
 $$;
@@ -101,11 +105,9 @@ AS $$
    WHERE cm.id_cotacao_compra_material = v.id_cotacao_compra_material;
 
   UPDATE kolmo_mat.cotacao_compra_fornecedor cf
-     SET valor_total = t.itens + cf.valor_frete + cf.acrescimo - round(t.itens * cf.desconto / 100, 2),
+     SET valor_total = kolmo_mat.pkg_cotacao_compra_fornecedor__valor_total(p_participante),
          encerrada = CASE WHEN p_encerra THEN 1 ELSE 0 END,
          enviou_proposta = 1
-    FROM (SELECT sum(valor_total) AS itens FROM kolmo_mat.cotacao_compra_material
-           WHERE id_cotacao_compra_fornecedor = p_participante) t
    WHERE cf.id_cotacao_compra_fornecedor = p_participante;
 $$;
 

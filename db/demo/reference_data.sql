@@ -6,7 +6,11 @@ DECLARE
 BEGIN
   FOREACH u IN ARRAY ARRAY['comprador', 'comprador2', 'almoxarife'] LOOP
     IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = u) THEN
-      EXECUTE format('CREATE ROLE %I LOGIN IN ROLE kolmo_user', u);
+      BEGIN
+        EXECUTE format('CREATE ROLE %I LOGIN IN ROLE kolmo_user', u);
+      EXCEPTION WHEN unique_violation OR duplicate_object THEN
+        NULL;  -- roles belong to the server: another database's load made it meanwhile
+      END;
     END IF;
   END LOOP;
 END $$;

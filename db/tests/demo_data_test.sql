@@ -1,6 +1,6 @@
 -- The demo company loads and shows every situation of the process list in the default period.
 BEGIN;
-SELECT plan(9);
+SELECT plan(10);
 
 SELECT kolmo.congela_relogio('2027-01-12 10:15:00');
 \set QUIET on
@@ -82,6 +82,10 @@ SELECT is((SELECT count(*) FROM kolmo_mat.hist_alt_cotacao_compra), 1::bigint,
           'one quotation has an extended delivery term in its history');
 SELECT is((SELECT count(DISTINCT codigo_moeda) FROM kolmo_mat.cotacao_compra_fornecedor), 2::bigint,
           'participants quote in two currencies');
+SELECT is((SELECT string_agg(cf.id_cotacao_compra || '/' || cf.ordem, ', ' ORDER BY cf.id_cotacao_compra, cf.ordem)
+             FROM kolmo_mat.cotacao_compra_fornecedor cf
+            WHERE cf.valor_total IS DISTINCT FROM kolmo_mat.pkg_cotacao_compra_fornecedor__valor_total(cf.id_cotacao_compra_fornecedor)),
+          NULL, 'every participant holds the total the total routine gives, those still quoting too');
 
 -- The scale generator adds processes of every situation in the same way.
 \set processos 18

@@ -1,7 +1,7 @@
 -- Purchase requests pulled into a process and taken out of it: the link, the item rows and the
 -- quantities of every participant.
 BEGIN;
-SELECT plan(11);
+SELECT plan(12);
 
 SELECT kolmo.congela_relogio('2026-12-10 10:30:00');
 
@@ -64,9 +64,16 @@ SELECT is(pg_temp.chave($$SELECT kolmo_mat.pkg_cotacao_compra__inclui_solicitaca
 SELECT is((SELECT restantes FROM kolmo_mat.pkg_cotacao_compra__exclui_solicitacao(100, 20, 2026, 2)), 1,
           'taking one of two requests out leaves the other');
 SELECT is(pg_temp.processo(2) || ' ' || pg_temp.itens(20), '- 1:7/7,2:7/5', 'the rows keep the remaining quantity');
+-- Participant 1001 quoted both materials and has its total; 1002 quoted nothing and has none.
+UPDATE kolmo_mat.cotacao_compra_material SET valor_total = CASE codigo_material WHEN 10 THEN 5 ELSE 30 END
+ WHERE id_cotacao_compra_fornecedor = 1001;
+UPDATE kolmo_mat.cotacao_compra_fornecedor SET valor_total = 35 WHERE id_cotacao_compra_fornecedor = 1001;
 SELECT is((SELECT restantes FROM kolmo_mat.pkg_cotacao_compra__exclui_solicitacao(100, 20, NULL, NULL))
           || ' ' || pg_temp.processo(3) || ' ' || coalesce(pg_temp.itens(20), 'none') || ' ' || pg_temp.itens(10),
           '0 - none 1:12/12,2:12/9', 'taking the last request out removes the material for every participant');
+SELECT results_eq($$SELECT id_cotacao_compra_fornecedor, valor_total FROM kolmo_mat.cotacao_compra_fornecedor ORDER BY 1$$,
+                  $$VALUES (1001::numeric, 5::numeric), (1002, NULL)$$,
+                  'a participant that quoted the material removed gets its total without it; one that quoted nothing keeps none');
 
 SELECT * FROM finish();
 ROLLBACK;

@@ -56,10 +56,12 @@ std::vector<int> MapaCotacao::participantesAlterados() const
 void MapaCotacao::gravaLinha(const std::vector<int>& justificativasLimpas)
 {
     gravados_.clear();
+    // In position order, changed or with a justification cleared alike (the server locks the
+    // participants in an order of its own whatever order they come in).
     std::vector<int> alterados = participantesAlterados();
-    for (int k : justificativasLimpas)
-        if (std::find(alterados.begin(), alterados.end(), k) == alterados.end())
-            alterados.push_back(k);
+    alterados.insert(alterados.end(), justificativasLimpas.begin(), justificativasLimpas.end());
+    std::sort(alterados.begin(), alterados.end());
+    alterados.erase(std::unique(alterados.begin(), alterados.end()), alterados.end());
     if (alterados.empty())
         return;
 

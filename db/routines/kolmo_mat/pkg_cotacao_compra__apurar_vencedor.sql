@@ -14,7 +14,8 @@
 -- quantity its total was given for), unless it offered none, when quantidade stays as it was.
 -- Rows that do not win keep their quantities.
 --
--- The quotation is locked first. Refused, in this order (key in the error's DETAIL, the variable
+-- The quotation is locked first, the winning item rows in id order last (the order every write
+-- of a quotation takes its locks in). Refused, in this order (key in the error's DETAIL, the variable
 -- part of the text in its HINT):
 --   COTACAO_INEXISTENTE          the quotation does not exist;
 --   VENCEDOR_JA_APURADO          winners exist (another buyer determined them);
@@ -159,6 +160,11 @@ BEGIN
             HINT = trim_scale(v_material.codigo_material)::text || '-' || v_material.nome;
   END IF;
 
+  PERFORM 1
+     FROM kolmo_mat.cotacao_compra_material cm
+    WHERE cm.id_cotacao_compra_material = ANY (v_vencedores)
+    ORDER BY cm.id_cotacao_compra_material
+      FOR NO KEY UPDATE;
   UPDATE kolmo_mat.cotacao_compra_material cm
      SET vencedor = 1,
          quantidade = CASE WHEN cm.quantidade_compra > 0 THEN cm.quantidade_compra ELSE cm.quantidade END

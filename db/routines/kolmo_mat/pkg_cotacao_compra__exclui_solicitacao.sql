@@ -2,8 +2,9 @@
 -- transaction and under the quotation's lock: the request p_ano_solicitacao/p_numero_solicitacao,
 -- or every request of the material when they are null. While requests of the material remain,
 -- its item rows take the remaining quantity (pkg_cotacao_compra_material__atualiza_quantidade);
--- when none remains, the material's item rows go for every participant. Returns the number of
--- requests of the material still in the process.
+-- when none remains, the material's item rows go for every participant (locked in id order, as
+-- every write of several item rows locks them), and the participants that had quoted it get
+-- their totals without it. Returns the number of requests of the material still in the process.
 --
 -- Refused (key in the error's DETAIL):
 --   COTACAO_INEXISTENTE          the quotation does not exist;
@@ -15,6 +16,7 @@ LANGUAGE plpgsql
 AS $$
 DECLARE
   v_processo record;
+  v_cotados  numeric[];
 BEGIN
   SELECT * INTO v_processo FROM kolmo_mat.pkg_cotacao_compra__bloqueia(p_id_cotacao_compra);
   IF EXISTS (SELECT 1
@@ -43,11 +45,34 @@ BEGIN
   IF restantes > 0 THEN
     CALL kolmo_mat.pkg_cotacao_compra_material__atualiza_quantidade(p_id_cotacao_compra, p_codigo_material);
   ELSE
-    DELETE FROM kolmo_mat.cotacao_compra_material cm
-     USING kolmo_mat.cotacao_compra_fornecedor cf
-     WHERE cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
-       AND cf.id_cotacao_compra = p_id_cotacao_compra
-       AND cm.codigo_material = p_codigo_material;
+    PERFORM 1
+       FROM kolmo_mat.cotacao_compra_material cm
+       JOIN kolmo_mat.cotacao_compra_fornecedor cf
+         ON cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
+      WHERE cf.id_cotacao_compra = p_id_cotacao_compra
+        AND cm.codigo_material = p_codigo_material
+      ORDER BY cm.id_cotacao_compra_material
+        FOR UPDATE OF cm;
+    WITH excluido AS (
+      DELETE FROM kolmo_mat.cotacao_compra_material cm
+       USING kolmo_mat.cotacao_compra_fornecedor cf
+       WHERE cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
+         AND cf.id_cotacao_compra = p_id_cotacao_compra
+         AND cm.codigo_material = p_codigo_material
+      RETURNING cm.id_cotacao_compra_fornecedor, cm.valor_total)
+    SELECT array_agg(e.id_cotacao_compra_fornecedor ORDER BY e.id_cotacao_compra_fornecedor)
+      INTO v_cotados
+      FROM excluido e
+     WHERE e.valor_total <> 0;
+
+    PERFORM 1
+       FROM kolmo_mat.cotacao_compra_fornecedor cf
+      WHERE cf.id_cotacao_compra_fornecedor = ANY (v_cotados)
+      ORDER BY cf.id_cotacao_compra_fornecedor
+        FOR NO KEY UPDATE;
+    UPDATE kolmo_mat.cotacao_compra_fornecedor cf
+       SET valor_total = kolmo_mat.pkg_cotacao_compra_fornecedor__valor_total(cf.id_cotacao_compra_fornecedor)
+     WHERE cf.id_cotacao_compra_fornecedor = ANY (v_cotados);
   END IF;
 END
 $$;

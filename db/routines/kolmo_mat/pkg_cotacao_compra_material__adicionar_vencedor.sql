@@ -9,7 +9,8 @@
 -- Every winner flag that changes leaves a row in the item log (nome_campo 'VENCEDOR', previous
 -- and new flag) carrying the buyer's justification as its note, written by the database user.
 --
--- The quotation is locked first. Refused (key in the error's DETAIL):
+-- The quotation is locked first, then the material's item rows in id order. Refused (key in the
+-- error's DETAIL):
 --   COTACAO_INEXISTENTE                  the quotation does not exist;
 --   COMPRA_FECHADA                       the process has purchase orders;
 --   APURACAO_CANCELADA                   the quotation has no winners (cleared meanwhile);
@@ -50,6 +51,8 @@ BEGIN
   END IF;
 
   CALL kolmo_mat.pkg_cotacao_compra_material__valida_vencedores(p_id_cotacao_compra, p_codigo_material, v_vencedores);
+
+  CALL kolmo_mat.pkg_cotacao_compra_material__bloqueia_material(p_id_cotacao_compra, p_codigo_material);
 
   WITH mudou AS (
     UPDATE /*PRG# 8006*/ kolmo_mat.cotacao_compra_material cm

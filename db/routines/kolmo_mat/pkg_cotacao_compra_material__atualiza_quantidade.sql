@@ -1,7 +1,8 @@
 -- Brings the item rows of one material of a quotation to the quantity its requests in the process
 -- now ask for, in each row's purchase unit: the requested quantity of every participant, and the
 -- quantity offered of every participant whose quotation is still open (a closed quotation keeps
--- what its supplier offered). Rows of a material without requests are left as they are.
+-- what its supplier offered). Rows of a material without requests are left as they are. The
+-- rows are locked in id order first (pkg_cotacao_compra_material__bloqueia_material).
 CREATE PROCEDURE kolmo_mat.pkg_cotacao_compra_material__atualiza_quantidade(
   p_id_cotacao_compra numeric, p_codigo_material numeric)
 LANGUAGE plpgsql
@@ -25,6 +26,7 @@ BEGIN
     RETURN;
   END IF;
 
+  CALL kolmo_mat.pkg_cotacao_compra_material__bloqueia_material(p_id_cotacao_compra, p_codigo_material);
   UPDATE kolmo_mat.cotacao_compra_material cm
      SET quantidade = q.quantidade,
          quantidade_compra = CASE WHEN q.encerrada = 0 THEN q.quantidade ELSE cm.quantidade_compra END

@@ -2,7 +2,8 @@
 -- requested, on the item rows of the given participants (id_cotacao_compra_fornecedor): the text
 -- as typed, the server's date and the database user. Every row leaves a row in the item log
 -- (nome_campo 'JUSTIFICATIVA_QUANTIDADE', previous and new text) carrying the justification as
--- its note, like the winner changes.
+-- its note, like the winner changes. The rows are locked in id order, as every write of several
+-- item rows locks them.
 --
 -- Refused (key in the error's DETAIL):
 --   JUSTIFICATIVA_OBRIGATORIA the justification is empty (blanks around it not counted);
@@ -24,7 +25,8 @@ BEGIN
       FROM kolmo_mat.cotacao_compra_material cm
      WHERE cm.id_cotacao_compra_fornecedor = ANY (p_participantes)
        AND cm.codigo_material = p_codigo_material
-       FOR UPDATE),
+     ORDER BY cm.id_cotacao_compra_material
+       FOR NO KEY UPDATE),
   gravado AS (
     UPDATE /*PRG#7126*/ kolmo_mat.cotacao_compra_material cm
        SET justificativa_quantidade  = p_justificativa,

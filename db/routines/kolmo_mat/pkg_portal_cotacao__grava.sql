@@ -9,9 +9,11 @@
 -- records the changes under the database user of these routines (KOLMO_WEB: "Fornecedor").
 -- With p_finaliza the supplier is done: encerrada_web := 1 and the page is locked.
 --
--- The quotation header is share-locked first, so winners are not determined halfway through a
--- save (that takes the header's exclusive lock), and the participant row is locked against a
--- second save or the buyer closing it. Refusals: those of pkg_portal_cotacao__participante,
+-- Locks, in the order every write of a quotation takes them: the quotation header, shared, so
+-- winners are not determined halfway through a save (that takes the header's exclusive lock);
+-- then the items in id order; the participant row last, just before its terms and total are
+-- written (against a second save or the buyer closing it, which is checked again under that
+-- lock). Refusals: those of pkg_portal_cotacao__participante,
 -- COTACAO_ENCERRADA (closed by the buyer), COTACAO_FINALIZADA (already finished),
 -- VALIDADE_VENCIDA, CONDICAO_INVALIDA, ITEM_INVALIDO (not an item of this participant),
 -- VALOR_NEGATIVO, and on finishing SEM_VALORES and SEM_PRAZOS. Returns the participant total.
@@ -23,8 +25,6 @@ SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
   v_id        numeric := kolmo_mat.pkg_portal_cotacao__participante(p_hash_token);
-  v_encerrada numeric;
-  v_web       numeric;
   v_validade  date := (p_termos ->> 'data_validade')::date;
   v_prazo     numeric := (p_termos ->> 'prazo_entrega')::numeric;
   v_condicao  numeric := (p_termos ->> 'id_condicao_pagamento_compra')::numeric;
@@ -36,18 +36,8 @@ BEGIN
      JOIN kolmo_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra = c.id_cotacao_compra
     WHERE cf.id_cotacao_compra_fornecedor = v_id
       FOR SHARE OF c;
-  SELECT cf.encerrada, cf.encerrada_web INTO v_encerrada, v_web
-    FROM kolmo_mat.cotacao_compra_fornecedor cf
-   WHERE cf.id_cotacao_compra_fornecedor = v_id
-     FOR UPDATE;
   PERFORM kolmo_mat.pkg_portal_cotacao__sem_vencedor(v_id);
-  IF v_encerrada <> 0 THEN
-    RAISE EXCEPTION 'Esta cotação foi encerrada pelo comprador e não pode mais ser alterada.'
-      USING DETAIL = 'COTACAO_ENCERRADA';
-  END IF;
-  IF v_web <> 0 THEN
-    RAISE EXCEPTION 'Esta cotação já foi finalizada e não pode mais ser alterada.' USING DETAIL = 'COTACAO_FINALIZADA';
-  END IF;
+  PERFORM kolmo_mat.pkg_portal_cotacao__aberta(v_id);
   IF v_validade < date_trunc('day', kolmo.sysdate()) THEN
     RAISE EXCEPTION 'A Data de Validade deve ser maior ou igual a data atual! ' USING DETAIL = 'VALIDADE_VENCIDA';
   END IF;
@@ -70,6 +60,13 @@ BEGIN
                 AND e.value::numeric < 0) THEN
     RAISE EXCEPTION 'Os valores não podem ser negativos.' USING DETAIL = 'VALOR_NEGATIVO';
   END IF;
+  PERFORM 1
+     FROM kolmo_mat.cotacao_compra_material cm
+    WHERE cm.id_cotacao_compra_fornecedor = v_id
+      AND cm.id_cotacao_compra_material IN (SELECT (i ->> 'id_cotacao_compra_material')::numeric
+                                              FROM jsonb_array_elements(coalesce(p_itens, '[]'::jsonb)) i)
+    ORDER BY cm.id_cotacao_compra_material
+      FOR NO KEY UPDATE;
   UPDATE kolmo_mat.cotacao_compra_material cm
      SET quantidade_compra = n.quantidade_compra,
          valor_unitario    = n.valor_unitario,
@@ -114,6 +111,11 @@ BEGIN
     END IF;
   END IF;
 
+  PERFORM 1
+     FROM kolmo_mat.cotacao_compra_fornecedor cf
+    WHERE cf.id_cotacao_compra_fornecedor = v_id
+      FOR NO KEY UPDATE;
+  PERFORM kolmo_mat.pkg_portal_cotacao__aberta(v_id);
   v_total := kolmo_mat.pkg_cotacao_compra_fornecedor__valor_total(v_id);
   UPDATE kolmo_mat.cotacao_compra_fornecedor cf
      SET prazo_entrega                = v_prazo,
